@@ -1,0 +1,1 @@
+#include "datac/topics.h"

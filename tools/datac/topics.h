@@ -1,0 +1,21 @@
+// The topics of the game's data. Each reads its own folder of assets and adds the files it makes.
+#pragma once
+
+#include "datac/output.h"
+#include "datac/sources.h"
+
+namespace brackmoor::datac {
+
+// Fonts and texts
+
+// The city
+
+// Sprites and the interface
+
+// People
+
+// Full-screen pictures
+
+// Sound
+
+} // namespace brackmoor::datac
