@@ -18,6 +18,7 @@ Output compile_all([[maybe_unused]] const Sources& sources) {
     // Sprites and the interface
 
     // People
+    compile_faces(sources, output);
 
     // Full-screen pictures
 

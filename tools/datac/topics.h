@@ -13,6 +13,7 @@ namespace brackmoor::datac {
 // Sprites and the interface
 
 // People
+void compile_faces(const Sources& sources, Output& output);
 
 // Full-screen pictures
 
