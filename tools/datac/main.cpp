@@ -14,6 +14,7 @@ Output compile_all([[maybe_unused]] const Sources& sources) {
     // Fonts and texts
 
     // The city
+    compile_city(sources, output);
 
     // Sprites and the interface
 

@@ -9,6 +9,7 @@ namespace brackmoor::datac {
 // Fonts and texts
 
 // The city
+void compile_city(const Sources& sources, Output& output);
 
 // Sprites and the interface
 
