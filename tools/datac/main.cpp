@@ -17,6 +17,9 @@ Output compile_all([[maybe_unused]] const Sources& sources) {
     compile_city(sources, output);
 
     // Sprites and the interface
+    compile_vehicles(sources, output);
+    compile_sprites(sources, output);
+    compile_interface(sources, output);
 
     // People
     compile_faces(sources, output);

@@ -12,6 +12,9 @@ namespace brackmoor::datac {
 void compile_city(const Sources& sources, Output& output);
 
 // Sprites and the interface
+void compile_vehicles(const Sources& sources, Output& output);
+void compile_sprites(const Sources& sources, Output& output);
+void compile_interface(const Sources& sources, Output& output);
 
 // People
 void compile_faces(const Sources& sources, Output& output);
