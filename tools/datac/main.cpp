@@ -8,10 +8,13 @@
 namespace brackmoor::datac {
 namespace {
 
-Output compile_all([[maybe_unused]] const Sources& sources) {
+Output compile_all(const Sources& sources) {
     Output output;
 
     // Fonts and texts
+    compile_fonts(sources, output);
+    compile_languages(sources, output);
+    check_names(sources);
 
     // The city
     compile_city(sources, output);

@@ -7,6 +7,9 @@
 namespace brackmoor::datac {
 
 // Fonts and texts
+void compile_fonts(const Sources& sources, Output& output);
+void compile_languages(const Sources& sources, Output& output);
+void check_names(const Sources& sources);
 
 // The city
 void compile_city(const Sources& sources, Output& output);
