@@ -2,11 +2,11 @@
 
 #include "datac/proportional_font.h"
 #include "datac/topics.h"
+#include "video/fixed_font.h"
 
 namespace brackmoor::datac {
 namespace {
 
-constexpr int cell_size = 8;
 constexpr u8 paper = 0;
 constexpr u8 ink = 1;
 

@@ -1,10 +1,13 @@
 #include "datac/proportional_font.h"
 
+#include "video/fixed_font.h"
+#include "video/prop_font.h"
+
 namespace brackmoor::datac {
 namespace {
 
 constexpr int cell_width = 12;
-constexpr int line_height = 16;
+constexpr int line_height = PropFont::height;
 constexpr int cells_across = 8;
 /// The sheet's third colour, after paper and ink: the part of a cell that its glyph leaves over.
 constexpr u8 unused = 2;

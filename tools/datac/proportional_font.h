@@ -8,7 +8,6 @@ namespace brackmoor::datac {
 
 /// Every font starts at the space.
 inline constexpr int first_glyph = ' ';
-inline constexpr int glyph_count = 96;
 
 class ProportionalFont {
 public:
