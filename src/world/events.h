@@ -7,8 +7,6 @@
 #include "world/ids.h"
 #include "world/text.h"
 
-#include <source_location>
-
 namespace brackmoor {
 
 class Events {
@@ -36,7 +34,7 @@ public:
 
     // Faults of the map or of the records. Each opens a box and returns when play may go on.
 
-    virtual void report_bad_map_coords(MobileId record, std::source_location caller) = 0;
+    virtual void report_bad_map_coords(MobileId record, int caller_line) = 0;
     virtual void report_crime_on_road(MobileId victim, Cell place) = 0;
     virtual void report_no_junction_exits(Cell place) = 0;
     virtual void report_bad_officer_number() = 0;
