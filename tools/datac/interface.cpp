@@ -11,7 +11,8 @@ namespace {
 constexpr int icon_width = 32;
 constexpr int icon_height = 24;
 
-/// The button of an officer who cannot be chosen: dark stripes, with the bevel left whole.
+/// The button of an officer who cannot be chosen: every other pixel black, with the bevel left
+/// whole.
 Image hashed(const Image& head) {
     constexpr Rect inside_bevel{1, 1, icon_width - 2, icon_height - 2};
     return make_image(icon_width, icon_height, [&](int x, int y) {

@@ -43,7 +43,7 @@ struct Paint {
 /// The colours that stand for the paint on the sheets.
 constexpr Paint primer{12, 13, 14, 2};
 
-// Blue is kept for the police, and in CGA so is white, but for the taxi and the ambulance.
+// Blue is kept for the police, and in CGA so is white, but for the ambulance.
 constexpr Paint red{6, 8, 6, 2};
 constexpr Paint maroon{8, 8, 5, 2};
 constexpr Paint green{12, 12, 12, 1};
