@@ -1,0 +1,12 @@
+// Which files each build loads, in what order, and where they go.
+#pragma once
+
+#include "files/data_files.h"
+
+namespace brackmoor {
+
+FileLoadTable ega_load_table();
+FileLoadTable tandy_load_table();
+FileLoadTable cga_load_table();
+
+} // namespace brackmoor

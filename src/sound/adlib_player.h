@@ -1,0 +1,53 @@
+// Plays the sound module on the OPL2. Every effect is a position of the module; the player never
+// stops by itself, so an effect ends by jumping to a silent loop.
+#pragma once
+
+#include "sound/sound_module.h"
+
+#include <array>
+#include <optional>
+
+namespace brackmoor {
+
+namespace pc {
+class Opl2;
+}
+
+class AdlibPlayer {
+public:
+    /// `module` must pass is_valid_sound_module by the time an effect starts.
+    AdlibPlayer(pc::Opl2& chip, Bytes module) : chip_(chip), module_(module) {}
+
+    /// The speed carries over from the last effect.
+    void start_adlib_effect(u8 position);
+    void stop_adlib();
+    /// Called 50 times a second. A row is played every speed + 1 ticks.
+    void tick_adlib_player();
+    void reload_adlib_instruments();
+
+private:
+    struct AdlibChannel {
+        int slide = 0;
+        u16 pitch = 0; ///< block and F-number, which slide as one number
+        std::optional<int> instrument;
+    };
+
+    void reset_adlib_chip();
+    void load_adlib_instrument(int instrument, int channel);
+    void write_adlib_frequency(int channel, u16 frequency);
+    void strike(int channel, u16 pitch);
+    void play_adlib_row();
+    void play_adlib_cell(AdlibPatternCell cell, int channel);
+    void obey(AdlibPatternCell command);
+
+    pc::Opl2& chip_;
+    SoundModule module_;
+    std::array<AdlibChannel, module_layout::channel_count> channels_;
+    bool playing_ = false;
+    u8 position_ = 0; ///< wraps
+    int row_ = 0;
+    u8 speed_ = 6;
+    u8 tick_ = 0;
+};
+
+} // namespace brackmoor
