@@ -1,5 +1,6 @@
 // The identikit from which every citizen's face is put together, and the officers' portraits.
 
+#include "datac/graphics_set.h"
 #include "datac/topics.h"
 
 namespace brackmoor::datac {
@@ -10,8 +11,6 @@ constexpr int layer_height = 16;
 constexpr int layer_count = 4;
 constexpr int variant_count = 8;
 constexpr int officer_count = 9;
-/// The CGA sheets list a fifth colour for what a layer leaves as it is.
-constexpr u8 cga_clear = 4;
 
 /// Faces are shown in the game's palette and in the courtroom's, and these colours are alike in
 /// both. Of the others, 9 follows the street lamps, and the courtroom has its own use for 6 and 10.
@@ -19,7 +18,7 @@ ColourSet identikit_colours() {
     return first_colours(16) & ~only_colours({6, 9, 10});
 }
 
-std::vector<Image> read_layers(const Sources& sources, const std::string& name, ColourSet colours) {
+Images read_layers(const Sources& sources, const std::string& name, ColourSet colours) {
     const ImageRules rules{variant_count * face_size, layer_count * layer_height, colours};
     return sources.image("faces/" + name, rules).cells(face_size, layer_height);
 }
@@ -33,9 +32,9 @@ Data cga_identikit(const Sources& sources, const std::string& name) {
                        [](const Image& layer) { return encode_cga_overlay(layer, cga_clear); });
 }
 
-std::vector<Image> read_portraits(const Sources& sources, const std::string& name, int colours) {
-    const ImageRules rules{officer_count * face_size, face_size, first_colours(colours)};
-    return sources.image("faces/" + name, rules).cells(face_size, face_size);
+void add_portraits(GraphicsSet& set) {
+    const Image sheet = set.sheet("faces/officers", officer_count * face_size, face_size);
+    set.add_pictures("digoffic.dat", sheet.cells(face_size, face_size));
 }
 
 } // namespace
@@ -46,11 +45,7 @@ void compile_faces(const Sources& sources, Output& output) {
     output.add("graphics/identik2.dat", both_sexes);
     output.add("cgagraph/cgafoto.con", cga_identikit(sources, "identikit_men_cga.xpm"));
     output.add("cgagraph/cgafoto2.con", cga_identikit(sources, "identikit_women_cga.xpm"));
-
-    output.add("graphics/digoffic.dat",
-               encode_each(read_portraits(sources, "officers.xpm", 16), encode_row_planar));
-    output.add("cgagraph/digoffic.dat",
-               encode_each(read_portraits(sources, "officers_cga.xpm", 4), encode_cga_two_plane));
+    compile_both_sets(sources, output, add_portraits);
 }
 
 } // namespace brackmoor::datac

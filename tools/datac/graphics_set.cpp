@@ -7,8 +7,12 @@ Image GraphicsSet::sheet(std::string_view name, int width, int height) const {
                           {width, height, first_colours(is_cga() ? 4 : 16)});
 }
 
+std::string GraphicsSet::name_of(std::string_view file) const {
+    return (is_cga() ? "cgagraph/" : "graphics/") + std::string(file);
+}
+
 void GraphicsSet::add(std::string_view file, Data data) {
-    output_.add((is_cga() ? "cgagraph/" : "graphics/") + std::string(file), std::move(data));
+    output_.add(name_of(file), std::move(data));
 }
 
 void GraphicsSet::add_sprites(std::string_view file, std::span<const Image> images) {

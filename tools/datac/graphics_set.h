@@ -9,6 +9,9 @@ namespace brackmoor::datac {
 
 using Images = std::vector<Image>;
 
+/// A fifth colour, for where a CGA overlay lets the screen show through.
+inline constexpr u8 cga_clear = 4;
+
 class GraphicsSet {
 public:
     enum class Colours { sixteen, four };
@@ -17,6 +20,10 @@ public:
         : colours_(colours), sources_(sources), output_(output) {}
 
     bool is_cga() const { return colours_ == Colours::four; }
+    const Sources& sources() const { return sources_; }
+    Output& output() { return output_; }
+    /// The file's name with this set's folder before it.
+    std::string name_of(std::string_view file) const;
 
     /// This set's form of a sheet, which is named without ".xpm".
     Image sheet(std::string_view name, int width, int height) const;

@@ -26,6 +26,7 @@ Output compile_all(const Sources& sources) {
 
     // People
     compile_faces(sources, output);
+    compile_speeches(sources, output);
 
     // Full-screen pictures
 

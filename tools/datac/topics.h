@@ -21,6 +21,7 @@ void compile_interface(const Sources& sources, Output& output);
 
 // People
 void compile_faces(const Sources& sources, Output& output);
+void compile_speeches(const Sources& sources, Output& output);
 
 // Full-screen pictures
 
