@@ -5,8 +5,9 @@
 #include "base/key.h"
 #include "host/frame.h"
 
-#include <optional>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace brackmoor::host {
 
@@ -63,9 +64,6 @@ public:
     /// Closed, every further call throws at once.
     virtual void wait_for_frame(Monitor& monitor) = 0;
 
-    /// The oldest input not yet taken.
-    virtual std::optional<InputEvent> take_input() = 0;
-
     /// Called once a frame, silent or not.
     virtual void queue_sound(const FrameSound& sound) = 0;
 
@@ -73,6 +71,15 @@ public:
 
     /// A copy of the DOS console's text; lines end in '\n' alone.
     virtual void write_console(char character) = 0;
+
+    /// The input that has come in since the last call, oldest first.
+    std::vector<InputEvent> take_input() { return std::exchange(input_, {}); }
+
+protected:
+    void send(const InputEvent& event) { input_.push_back(event); }
+
+private:
+    std::vector<InputEvent> input_;
 };
 
 } // namespace brackmoor::host

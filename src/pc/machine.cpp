@@ -42,8 +42,8 @@ void Machine::wait_for_retrace() {
     ++retrace_count_;
 
     mouse_.advance();
-    while (const auto event = host_.take_input()) {
-        deliver(*event);
+    for (const host::InputEvent& event : host_.take_input()) {
+        deliver(event);
     }
     if (keyboard_controller_.advance()) {
         vectors_.keyboard();

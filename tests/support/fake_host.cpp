@@ -23,15 +23,6 @@ void FakeHost::wait_for_frame(host::Monitor& /*monitor*/) {
     }
 }
 
-std::optional<host::InputEvent> FakeHost::take_input() {
-    if (input_.empty()) {
-        return std::nullopt;
-    }
-    const host::InputEvent event = input_.front();
-    input_.pop_front();
-    return event;
-}
-
 void FakeHost::queue_sound(const host::FrameSound& sound) {
     if (recording) {
         samples.insert(samples.end(), sound.begin(), sound.end());

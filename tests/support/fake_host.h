@@ -3,7 +3,6 @@
 
 #include "host/host.h"
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,7 +12,7 @@ namespace brackmoor {
 class FakeHost final : public host::Host {
 public:
     // Input arrives at the next retrace.
-    void send(const host::InputEvent& event) { input_.push_back(event); }
+    using Host::send;
     void press(Key key) { send(host::KeyChanged{key, true}); }
     void release(Key key) { send(host::KeyChanged{key, false}); }
     void tap(Key key);
@@ -31,13 +30,9 @@ public:
     std::vector<i16> samples; ///< grows while `recording`
 
     void wait_for_frame(host::Monitor& monitor) override;
-    std::optional<host::InputEvent> take_input() override;
     void queue_sound(const host::FrameSound& sound) override;
     host::TimeOfDay time_of_day() override { return time; }
     void write_console(char character) override { console += character; }
-
-private:
-    std::deque<host::InputEvent> input_;
 };
 
 } // namespace brackmoor
