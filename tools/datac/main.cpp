@@ -31,6 +31,7 @@ Output compile_all(const Sources& sources) {
     // Full-screen pictures
 
     // Sound
+    compile_sound(sources, output);
 
     return output;
 }

@@ -26,5 +26,6 @@ void compile_speeches(const Sources& sources, Output& output);
 // Full-screen pictures
 
 // Sound
+void compile_sound(const Sources& sources, Output& output);
 
 } // namespace brackmoor::datac
