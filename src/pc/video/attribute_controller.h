@@ -21,6 +21,10 @@ constexpr Rgbi colour_of_attribute(u8 attribute) {
 enum class DacPaging : u8 { four_pages = 64, sixteen_pages = 16 };
 
 struct AttributeController {
+    // The registers below these are the palette.
+    static constexpr u8 overscan_register = 0x11;
+    static constexpr u8 colour_select_register = 0x14;
+
     std::array<u8, palette_size> palette{};
     u8 border = 0; ///< the overscan colour, which lies outside the picture that a host shows
     DacPaging dac_paging = DacPaging::four_pages;
@@ -30,6 +34,16 @@ struct AttributeController {
         *this = {};
         for (int colour = 0; colour < palette_size; ++colour) {
             palette[colour] = attribute_of(standard_palette[colour]);
+        }
+    }
+
+    void write(u8 index, u8 value) {
+        if (index < palette_size) {
+            palette[index] = value;
+        } else if (index == overscan_register) {
+            border = value;
+        } else if (index == colour_select_register) {
+            dac_page = dac_paging == DacPaging::four_pages ? value / 4 : value;
         }
     }
 

@@ -93,7 +93,7 @@ public:
     }
 
     /// Reads each address of `from` and writes to its place in `to`, top line first. It is meant
-    /// for `WriteMode::latches`, where the byte written does not matter.
+    /// for the latches and for set/reset, where the byte written does not matter.
     void move(PlanarBlock to, PlanarBlock from) {
         write_each(to, [from, memory = std::span{memory_}](Word, int column, int line) {
             return Access{memory[from.address(column, line)], 0};

@@ -1,0 +1,127 @@
+// What the graphics files hold: runs of equal images, without headers.
+#pragma once
+
+#include "base/geometry.h"
+#include "base/sprite.h"
+#include "files/data_files.h"
+#include "video/images.h"
+
+#include <array>
+
+namespace brackmoor {
+
+/// How a sixteen-colour file orders its four bit planes.
+enum class PlaneOrder : u8 {
+    sequential, ///< every line of plane 0, then every line of plane 1, and so on
+    by_row,     ///< all four planes of the top line, then all four of the next
+};
+
+struct GraphicsSet {
+    DataFile file;
+    int width;
+    int height;
+    PlaneOrder order;
+
+    constexpr int image_size(int bits_per_pixel) const {
+        return width * height * bits_per_pixel / 8;
+    }
+};
+
+namespace sets {
+
+inline constexpr GraphicsSet map_blocks{DataFile::map_blocks, 16, 16, PlaneOrder::sequential};
+inline constexpr GraphicsSet mini_map{DataFile::mini_map, 128, 120, PlaneOrder::sequential};
+inline constexpr GraphicsSet zone_tile{DataFile::zone_tile, 64, 32, PlaneOrder::sequential};
+inline constexpr GraphicsSet panel_columns{DataFile::panels, 32, 64, PlaneOrder::by_row};
+inline constexpr GraphicsSet icons{DataFile::icons, 32, 24, PlaneOrder::by_row};
+inline constexpr GraphicsSet hashed_heads{DataFile::hashed_heads, 32, 24, PlaneOrder::by_row};
+inline constexpr GraphicsSet officer_heads{DataFile::officer_heads, 32, 32, PlaneOrder::by_row};
+inline constexpr GraphicsSet identikit{DataFile::identikit, 32, 16, PlaneOrder::by_row};
+inline constexpr GraphicsSet court_faces{DataFile::court_faces, 64, 64, PlaneOrder::by_row};
+inline constexpr GraphicsSet court_mouths{DataFile::court_mouths, 16, 16, PlaneOrder::by_row};
+inline constexpr GraphicsSet sergeant_mouths{DataFile::sergeant_mouths, 32, 32, PlaneOrder::by_row};
+inline constexpr GraphicsSet computer_pictures{DataFile::computer_pictures, 32, 32,
+                                               PlaneOrder::by_row};
+inline constexpr GraphicsSet dock_columns{DataFile::dock_people, 32, 64, PlaneOrder::by_row};
+
+} // namespace sets
+
+/// The opaque images, which the Tandy and CGA drivers convert at start.
+inline constexpr std::array graphics_set_table{
+    sets::map_blocks,   sets::mini_map,        sets::zone_tile,         sets::panel_columns,
+    sets::icons,        sets::hashed_heads,    sets::officer_heads,     sets::court_faces,
+    sets::court_mouths, sets::sergeant_mouths, sets::computer_pictures,
+};
+
+const GraphicsSet& graphics_set(ImageSet set);
+
+/// From the first column of a figure in the dock to the end of the file. The woman comes first, and
+/// takes the same room in every build.
+Bytes dock_figure(const DataFiles& files, Image figure);
+
+inline constexpr int pointer_width = 24; ///< the arrow, and room to shift it inside a byte
+inline constexpr int pointer_height = 16;
+
+/// One image in its driver's own form.
+struct StoredImage {
+    Bytes bytes;
+    int width = 0;
+    int height = 0;
+    PlaneOrder order = PlaneOrder::sequential; ///< of no account once the pixels are packed
+
+    constexpr Rect placed_at(Point at) const { return {at.x, at.y, width, height}; }
+};
+
+/// Every driver's form of a sprite takes this many bytes.
+inline constexpr std::size_t sprite_size = 128;
+inline constexpr std::size_t block_mask_size = 32;
+using SpriteBytes = std::span<const u8, sprite_size>;
+/// A bit for each pixel of a block, set where the block stands in front of a sprite.
+using BlockMask = std::span<const u8, block_mask_size>;
+
+struct SpriteFile {
+    Sprite first;
+    DataFile file;
+};
+
+inline constexpr std::array<SpriteFile, 13> sprite_files{{
+    {Sprite::civilian_car, DataFile::cars},
+    {Sprite::police_car, DataFile::police_cars},
+    {Sprite::swat_van, DataFile::swat_van},
+    {Sprite::officer, DataFile::officers},
+    {Sprite::pedestrian, DataFile::pedestrians},
+    {Sprite::drunk, DataFile::drunk},
+    {Sprite::traffic_light, DataFile::traffic_lights},
+    {Sprite::train, DataFile::train},
+    {Sprite::crossing_signal, DataFile::crossing_signals},
+    {Sprite::road_block, DataFile::road_blocks},
+    {Sprite::criminal_marker, DataFile::criminal_marker},
+    {Sprite::map_arrow, DataFile::map_arrows},
+    {Sprite::map_cursor, DataFile::map_cursor},
+}};
+
+/// Finds the map's images by number, wherever this build loads their files.
+class MapGraphics {
+public:
+    explicit MapGraphics(const DataFiles& files);
+
+    template <std::size_t size>
+    std::span<const u8, size> block(int number) const {
+        return blocks_.subspan(number * size).template first<size>();
+    }
+
+    BlockMask block_mask(int number) const {
+        return masks_.subspan(number * block_mask_size).first<block_mask_size>();
+    }
+
+    SpriteBytes sprite(Sprite number) const {
+        return sprites_[number_of(number)].first<sprite_size>();
+    }
+
+private:
+    Bytes blocks_;
+    Bytes masks_;
+    std::array<Bytes, sprite_count> sprites_;
+};
+
+} // namespace brackmoor
