@@ -51,26 +51,25 @@ private:
 };
 
 Data encode_map(const City& city, BlockSet& blocks) {
-    Data map;
-    for (const CityCell& cell : city) {
-        map.push_back(static_cast<u8>(blocks.number_of(cell.block)));
-        for (const int shift : {0, 8, 16}) {
-            map.push_back(static_cast<u8>(cell.flags >> shift));
-        }
+    CityMap map;
+    for (int number = 0; number < map_cell_count; ++number) {
+        map.tiles[number] = static_cast<u8>(blocks.number_of(city[number].block));
+        map.flags[number] = city[number].flags;
     }
     if (blocks.size() > block_count) {
         throw SourceError("city/lots.txt", 0,
                           "the city needs " + std::to_string(blocks.size()) +
                               " different blocks, and there are only 256");
     }
-    return map;
+    const auto file = store_map(map);
+    return {file.begin(), file.end()};
 }
 
 Image draw_mini_map(const City& city, Pattern Tint::*form) {
-    const Image cells = make_image(city_extent.columns, city_extent.rows, [&](int x, int y) {
-        return (city[y * city_extent.columns + x].tint.*form).at(x, y);
+    const Image cells = make_image(map_size, map_size, [&](int x, int y) {
+        return (city[cell_number({x, y})].tint.*form).at(x, y);
     });
-    Image image(mini_map_width, city_extent.rows);
+    Image image(mini_map_width, map_size);
     image.paste(cells, {mini_map_margin, 0});
     return image;
 }

@@ -7,33 +7,37 @@
 namespace brackmoor::datac {
 namespace {
 
-constexpr u32 hide = 0x02, mask = 0x04, road = 0x80, walk = 0x400;
-constexpr std::array<std::pair<std::string_view, u32>, 15> flag_words{{
-    {"north", road},
-    {"east", road | 0x100},
-    {"south", road | 0x200},
-    {"west", road | 0x300},
-    {"walk", walk},
-    {"deca", 0x800},
-    {"tcrs", 0x1000},
-    {"drnk", 0x2000},
-    {"junc", 0x4000},
-    {"jexi", 0x8000},
-    {"hide", hide},
-    {"pspc", 0x08},
-    {"cent", 0x10},
-    {"rlx", 0x80000},
-    {"tali", 0x100000},
-}};
+struct FlagWord {
+    std::string_view word;
+    CellFlags flags;
+};
+
+constexpr auto flag_words = std::to_array<FlagWord>({
+    {"north", lane(Heading::north)},
+    {"east", lane(Heading::east)},
+    {"south", lane(Heading::south)},
+    {"west", lane(Heading::west)},
+    {"walk", CellFlag::walk},
+    {"deca", CellFlag::deca},
+    {"tcrs", CellFlag::tcrs},
+    {"drnk", CellFlag::drnk},
+    {"junc", CellFlag::junc},
+    {"jexi", CellFlag::jexi},
+    {"hide", CellFlag::hide},
+    {"pspc", CellFlag::pspc},
+    {"cent", CellFlag::cent},
+    {"rlx", CellFlag::rlx},
+    {"tali", CellFlag::tali},
+});
 
 /// What a character of a grid stands for.
 struct Key {
     const Piece* piece = nullptr;
-    u32 flags = 0;
+    CellFlags flags;
 };
 
 CityCell& cell_at(City& city, Point place) {
-    return city[place.y * city_extent.columns + place.x];
+    return city[cell_number({place.x, place.y})];
 }
 
 void paint(City& city, const Piece& piece, Point top_left, Extent extent) {
@@ -57,12 +61,11 @@ Key read_key(const SourceLine& line, const Pieces& pieces) {
         key.piece = &pieces.named(words[2], line);
     }
     for (const std::string& word : std::span(words).subspan(3)) {
-        const auto* const flag = std::ranges::find_if(
-            flag_words, [&](const auto& entry) { return entry.first == word; });
+        const auto* const flag = std::ranges::find(flag_words, word, &FlagWord::word);
         if (flag == flag_words.end()) {
             line.fail("unknown flag '" + word + "'");
         }
-        key.flags |= flag->second;
+        key.flags.set(flag->flags);
     }
     return key;
 }
@@ -80,7 +83,7 @@ void apply_row(City& city, const SourceLine& line, int y, const std::map<char, K
             line.fail(std::string("'") + words[1][x] + "' in column " + std::to_string(x) +
                       " is not in the legend");
         }
-        cell_at(city, {x, y}).flags |= key->second.flags;
+        cell_at(city, {x, y}).flags.set(key->second.flags);
         if (key->second.piece != nullptr) {
             paint(city, *key->second.piece, {x, y}, {});
         }
@@ -119,17 +122,19 @@ void apply_placement(City& city, const SourceLine& line, Point lot, const Pieces
     paint(city, piece, lot + read_place(line, words[1], places), extent);
 }
 
+/// "lot COLUMN,ROW", then the placements that count from there, with semicolons between them.
 void apply_lots(City& city, const SourceText& source, const Pieces& pieces) {
     Point lot;
-    for (SourceLine line : source.lines()) {
+    for (const SourceLine& line : source.lines()) {
         if (const std::vector<std::string> words = line.words();
             words.size() == 2 && words[0] == "lot") {
             lot = read_place(line, words[1], city_extent);
             continue;
         }
         std::istringstream placements(line.text);
-        while (std::getline(placements, line.text, ';')) {
-            apply_placement(city, line, lot, pieces);
+        SourceLine placement = line;
+        while (std::getline(placements, placement.text, ';')) {
+            apply_placement(city, placement, lot, pieces);
         }
     }
 }
@@ -138,15 +143,15 @@ void apply_lots(City& city, const SourceText& source, const Pieces& pieces) {
 
 City read_city(const Sources& sources) {
     const Pieces pieces(sources);
-    City city(std::size_t{city_extent.columns} * city_extent.rows);
+    City city(map_cell_count);
     apply_grid(city, sources.text("city/ground.txt"), pieces);
     apply_lots(city, sources.text("city/lots.txt"), pieces);
     apply_grid(city, sources.text("city/traffic.txt"), pieces);
     apply_grid(city, sources.text("city/furniture.txt"), pieces);
 
     for (CityCell& cell : city) {
-        if ((cell.flags & walk) != 0 && (cell.flags & hide) == 0 && cell.block.covers_walkers()) {
-            cell.flags |= mask;
+        if (cell.flags.has(CellFlag::walk) && cell.block.covers_walkers()) {
+            cell.flags.set(CellFlag::mask);
         }
     }
     return city;

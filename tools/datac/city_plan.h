@@ -3,18 +3,19 @@
 #pragma once
 
 #include "datac/city_pieces.h"
+#include "world/map.h"
 
 namespace brackmoor::datac {
 
-inline constexpr Extent city_extent{120, 120};
+inline constexpr Extent city_extent{map_size, map_size};
 
 struct CityCell {
-    u32 flags = 0;
+    CellFlags flags;
     Block block;
     Tint tint;
 };
 
-/// Row after row from the north.
+/// In the order of `cell_number`.
 using City = std::vector<CityCell>;
 
 City read_city(const Sources& sources);
