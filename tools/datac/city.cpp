@@ -5,6 +5,7 @@
 #include "datac/topics.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace brackmoor::datac {
 namespace {
@@ -19,7 +20,9 @@ struct EncodedBlock {
     Data cga;
     Data mask;
 
-    friend auto operator<=>(const EncodedBlock&, const EncodedBlock&) = default;
+    friend bool operator<(const EncodedBlock& a, const EncodedBlock& b) {
+        return std::tie(a.colours, a.cga, a.mask) < std::tie(b.colours, b.cga, b.mask);
+    }
 };
 
 EncodedBlock encode_block(const Block& block) {
