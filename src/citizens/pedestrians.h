@@ -1,0 +1,20 @@
+// The 300 people on the pavements. They stroll, ride the trains and drink; the first 42 have other
+// plans (criminals.h).
+#pragma once
+
+#include "world/events.h"
+#include "world/world.h"
+
+namespace brackmoor {
+
+/// Also names the rookies.
+void init_pedestrians(World& world);
+/// One tick for all of them, and for the marker on the wanted one.
+void update_pedestrians(World& world, Events& events);
+void step_pedestrian(World& world, Events& events, MobileId id);
+
+void place_person_at_random(World& world, Mobile& person);
+/// He walks there and stays.
+void set_pedestrian_target(Mobile& person, Cell target);
+
+} // namespace brackmoor
