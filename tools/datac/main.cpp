@@ -29,6 +29,7 @@ Output compile_all(const Sources& sources) {
     compile_speeches(sources, output);
 
     // Full-screen pictures
+    compile_scenes(sources, output);
 
     // Sound
     compile_sound(sources, output);

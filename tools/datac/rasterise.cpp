@@ -24,6 +24,34 @@ const guint8* bytes_of(const std::string& text) {
     return reinterpret_cast<const guint8*>(text.data());
 }
 
+/// Without anti-aliasing cairo smears slanting edges by a pixel or so. Drawing larger and keeping
+/// the centre of each pixel puts the edges where the artist drew them.
+constexpr int enlargement = 3;
+
+constexpr int centre_of(int pixel) {
+    return pixel * enlargement + enlargement / 2;
+}
+
+/// The document enlarged, as ARGB words.
+std::vector<u32> render(const SourceText& svg, RsvgHandle& document, const RsvgRectangle& page) {
+    const int width = static_cast<int>(page.width) * enlargement;
+    const int height = static_cast<int>(page.height) * enlargement;
+    std::vector<u32> words(static_cast<std::size_t>(width) * height);
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+        reinterpret_cast<u8*>(words.data()), CAIRO_FORMAT_ARGB32, width, height,
+        width * static_cast<int>(sizeof(u32))));
+    const Owned<cairo_t, cairo_destroy> context(cairo_create(surface.get()));
+    // Clipping paths follow this setting and not the style sheet.
+    cairo_set_antialias(context.get(), CAIRO_ANTIALIAS_NONE);
+    cairo_scale(context.get(), enlargement, enlargement);
+    GError* error = nullptr;
+    if (!rsvg_handle_render_document(&document, context.get(), &page, &error)) {
+        refuse(svg, error);
+    }
+    cairo_surface_flush(surface.get());
+    return words;
+}
+
 } // namespace
 
 Raster rasterise(const SourceText& svg, const std::string& style_sheet) {
@@ -41,21 +69,14 @@ Raster rasterise(const SourceText& svg, const std::string& style_sheet) {
     }
 
     Raster raster{static_cast<int>(page.width), static_cast<int>(page.height), {}};
-    std::vector<u32> words(static_cast<std::size_t>(raster.width) * raster.height);
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-        reinterpret_cast<u8*>(words.data()), CAIRO_FORMAT_ARGB32, raster.width, raster.height,
-        raster.width * static_cast<int>(sizeof(u32))));
-    const Owned<cairo_t, cairo_destroy> context(cairo_create(surface.get()));
-    // Clipping paths follow this setting and not the style sheet.
-    cairo_set_antialias(context.get(), CAIRO_ANTIALIAS_NONE);
-    if (!rsvg_handle_render_document(document.get(), context.get(), &page, &error)) {
-        refuse(svg, error);
-    }
-    cairo_surface_flush(surface.get());
-
-    for (const u32 word : words) {
-        raster.pixels.push_back(
-            {static_cast<u8>(word >> 16), static_cast<u8>(word >> 8), static_cast<u8>(word)});
+    const int width = raster.width * enlargement;
+    const std::vector<u32> words = render(svg, *document, page);
+    for (int y = 0; y < raster.height; ++y) {
+        for (int x = 0; x < raster.width; ++x) {
+            const u32 word = words[centre_of(y) * width + centre_of(x)];
+            raster.pixels.push_back(
+                {static_cast<u8>(word >> 16), static_cast<u8>(word >> 8), static_cast<u8>(word)});
+        }
     }
     return raster;
 }

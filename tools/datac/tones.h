@@ -20,8 +20,9 @@
 //          `around x y rx ry`. The outermost mixes go on for ever. Places are in the finished
 //          picture's pixels, whatever transforms the shapes are under.
 //
-// Every pattern repeats within a byte, so a mix packs as well as a plain colour. What costs bytes
-// is change along a row: upright edges, and gradients that run sideways.
+// A mix that repeats within a byte (eight pixels; four on the CGA) packs as well as a plain colour.
+// What costs bytes is change along a row, plane by plane: a picture that keeps to the odd colours,
+// say, gets one of its four planes for nothing.
 #pragma once
 
 #include "datac/encode.h"

@@ -24,6 +24,7 @@ void compile_faces(const Sources& sources, Output& output);
 void compile_speeches(const Sources& sources, Output& output);
 
 // Full-screen pictures
+void compile_scenes(const Sources& sources, Output& output);
 
 // Sound
 void compile_sound(const Sources& sources, Output& output);
