@@ -43,7 +43,7 @@ struct AttributeController {
         } else if (index == overscan_register) {
             border = value;
         } else if (index == colour_select_register) {
-            dac_page = dac_paging == DacPaging::four_pages ? value / 4 : value;
+            dac_page = static_cast<u8>(dac_paging == DacPaging::four_pages ? value / 4 : value);
         }
     }
 

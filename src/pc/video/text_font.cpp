@@ -96,7 +96,7 @@ constexpr std::string_view sheet = R"(
 ....##. ...##.. ....... ....... ....... ##..##. ##..##. ##..... ##..##. ##..... .##.... ##..##.
 ....##. ...##.. ....... ....... ....... .#####. #####.. .#####. .#####. .#####. .##.... .#####.
 ....... .####.. ....... ....... ....... ....... ....... ....... ....... ....... ....... ....##.
-....... ....... ....... ####### ....... ....... ....... ....... ....... ....... ....... ....##.
+....... ....... ....... ####### ....... ....... ....... ....... ....... ....... ....... #...##.
 ....... ....... ....... ....... ....... ....... ....... ....... ....... ....... ....... .####..
 
 ##..... ..##... ...##.. ##..... ####... ....... ....... ....... ....... ....... ....... .......
@@ -124,7 +124,7 @@ constexpr std::string_view sheet = R"(
 .##.... ##..##. .####.. ####### ##..##. ##..##. ##..... ..##... ..##... ..##... ....... #....#.
 ..####. .#####. ..##... .##.##. ##..##. .#####. ######. ..##... ..##... ..##... ....... ######.
 ....... ....... ....... ....... ....... ....##. ....... ...###. ..##... ###.... ....... .......
-....... ....... ....... ....... ....... ....##. ....... ....... ....... ....... ....... .......
+....... ....... ....... ....... ....... #...##. ....... ....... ..##... ....... ....... .......
 ....... ....... ....... ....... ....... .####.. ....... ....... ....... ....... ....... .......
 )";
 
@@ -149,15 +149,17 @@ constexpr auto glyphs = [] {
 }();
 
 /// The glyph lines that a cell of eight keeps: those with the bars and bowls.
-constexpr std::array<int, 8> small_capital_lines{0, 2, 4, 5, 6, 8, 9, 12};
-constexpr std::array<int, 8> small_letter_lines{0, 2, 3, 5, 6, 8, 9, 12};
+constexpr std::array<int, 8> small_tall_lines{0, 2, 4, 5, 7, 8, 9, 11};
+constexpr std::array<int, 8> small_other_lines{0, 2, 3, 5, 6, 8, 9, 11};
 
 } // namespace
 
 u8 text_font_line(char character, int line, int cell_height) {
     const Glyph& glyph = glyphs[std::clamp(static_cast<u8>(character) - ' ', 0, glyph_count - 1)];
     if (cell_height < glyph_height) {
-        return glyph[(character >= 'a' ? small_letter_lines : small_capital_lines)[line]];
+        const bool tall =
+            (character >= 'A' && character <= 'Z') || (character >= '0' && character <= '9');
+        return glyph[(tall ? small_tall_lines : small_other_lines)[line]];
     }
     const int glyph_line = line - (cell_height - glyph_height - 1);
     return glyph_line >= 0 && glyph_line < glyph_height ? glyph[glyph_line] : 0;
