@@ -1,0 +1,86 @@
+// Drivers steer greedily too. These trips are made in live traffic.
+#include "police/officers.h"
+#include "police/rookies.h"
+#include "simulation/trips.h"
+#include "support/calverly.h"
+#include "support/world_fixture.h"
+#include "traffic/parking.h"
+#include "traffic/vehicles.h"
+#include "world/buildings.h"
+
+namespace brackmoor {
+namespace {
+
+/// Ends a test in which the trips do not.
+constexpr int tick_limit = 1'000'000;
+
+TEST(Drives, ReachEveryDoorAndTheCarParkAgain) {
+    World world = start_in_calverly(7);
+    RecordedEvents events;
+    Trips out;
+    Trips home;
+    std::array<int, OfficerId::count> left_at{};
+    int sent = 0;
+    for (int tick = 0; home.count() < 4 * BuildingId::count; ++tick) {
+        ASSERT_LT(tick, tick_limit);
+        for (const OfficerId officer : all<OfficerId>) {
+            Mobile& car = world[car_of(officer)];
+            if (car.state != VehicleState::parked) {
+                continue;
+            }
+            const bool is_home = world.map[car.position].has(CellFlag::pspc);
+            if (tick != 0) {
+                (is_home ? home : out).add(tick - left_at[officer.index]);
+            }
+            left_at[officer.index] = tick;
+            unpark_vehicle(world.map, car);
+            car.flags.assign(MobileFlag::return_to_carpark, !is_home);
+            send_vehicle_to(car, is_home ? get_building_door(BuildingId(sent++ % BuildingId::count))
+                                         : car_park_approach);
+        }
+        run_world_tick(world, events);
+        if (home.count() == 4 * BuildingId::count) {
+            // A car that never arrives must count too.
+            for (const int departure : left_at) {
+                EXPECT_LT(tick - departure, 3 * trip_limit);
+            }
+        }
+    }
+    EXPECT_GE(out.per_cent_made("From the car park to a door"), 98);
+    EXPECT_GE(home.per_cent_made("Home with a prisoner"), 98);
+    EXPECT_THAT(events.faults, testing::IsEmpty());
+}
+
+TEST(Drives, ReachEveryPatrolWaypoint) {
+    constexpr int legs_per_zone = 20;
+    constexpr int zones_per_rookie = ZoneId::count / RookieId::count;
+    World world = start_in_calverly(8);
+    RecordedEvents events;
+    Trips trips;
+    struct Patrol {
+        int legs = 0;
+        int left_at = 0;
+        u8 waypoint = 0;
+    };
+    std::array<Patrol, RookieId::count> patrols{};
+    for (int tick = 0; trips.count() < legs_per_zone * ZoneId::count; ++tick) {
+        ASSERT_LT(tick, tick_limit);
+        for (const RookieId rookie : all<RookieId>) {
+            Patrol& patrol = patrols[rookie.index];
+            const int zones_done = patrol.legs / legs_per_zone;
+            if (zones_done == zones_per_rookie) {
+                continue;
+            }
+            set_rookie_zone(world, rookie, ZoneId(rookie.index * zones_per_rookie + zones_done));
+            if (const u8 waypoint = world[car_of(rookie)].waypoint; waypoint != patrol.waypoint) {
+                trips.add(tick - patrol.left_at);
+                patrol = {patrol.legs + 1, tick, waypoint};
+            }
+        }
+        run_world_tick(world, events);
+    }
+    EXPECT_GE(trips.per_cent_made("To a rookie's waypoint"), 98);
+}
+
+} // namespace
+} // namespace brackmoor
