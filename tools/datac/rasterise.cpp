@@ -2,8 +2,8 @@
 
 #include <librsvg/rsvg.h>
 
+#include <charconv>
 #include <memory>
-#include <regex>
 
 namespace brackmoor::datac {
 namespace {
@@ -15,9 +15,12 @@ using Owned = std::unique_ptr<Object, std::integral_constant<decltype(Release), 
 [[noreturn]] void refuse(const SourceText& svg, GError* raised) {
     const Owned<GError, g_error_free> error(raised);
     const std::string message = error ? error->message : "cannot be drawn";
-    std::smatch place;
-    const bool placed = std::regex_search(message, place, std::regex(R"(line (\d+))"));
-    throw SourceError(svg.file, placed ? std::stoi(place[1]) : 0, message);
+    constexpr std::string_view marker = "line ";
+    int line = 0;
+    if (const std::size_t place = message.find(marker); place != std::string::npos) {
+        std::from_chars(&message[place + marker.size()], message.data() + message.size(), line);
+    }
+    throw SourceError(svg.file, line, message);
 }
 
 const guint8* bytes_of(const std::string& text) {
