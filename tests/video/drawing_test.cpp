@@ -114,19 +114,19 @@ TEST_P(Drawing, FindsEverySpriteAndDrawsItAsNearToAnyXAsItCan) {
     };
     int x = 0;
     for (const Case& each : {
-             Case{Sprite::civilian_car, DataFile::cars, 240},
-             Case{Sprite::police_car, DataFile::police_cars, 48},
-             Case{Sprite::swat_van, DataFile::swat_van, 16},
-             Case{Sprite::officer, DataFile::officers, 9},
-             Case{Sprite::pedestrian, DataFile::pedestrians, 36},
-             Case{Sprite::drunk, DataFile::drunk, 9},
-             Case{Sprite::traffic_light, DataFile::traffic_lights, 12},
-             Case{Sprite::train, DataFile::train, 4},
-             Case{Sprite::crossing_signal, DataFile::crossing_signals, 12},
-             Case{Sprite::road_block, DataFile::road_blocks, 3},
-             Case{Sprite::criminal_marker, DataFile::criminal_marker, 4},
-             Case{Sprite::map_arrow, DataFile::map_arrows, 2},
-             Case{Sprite::map_cursor, DataFile::map_cursor, 1},
+             Case{Sprite::civilian_car, DataFile::car_sprites, 240},
+             Case{Sprite::police_car, DataFile::police_car_sprites, 48},
+             Case{Sprite::swat_van, DataFile::swat_van_sprites, 16},
+             Case{Sprite::officer, DataFile::officer_sprites, 9},
+             Case{Sprite::pedestrian, DataFile::pedestrian_sprites, 36},
+             Case{Sprite::drunk, DataFile::drunk_sprites, 9},
+             Case{Sprite::traffic_light, DataFile::light_sprites, 12},
+             Case{Sprite::train, DataFile::train_sprites, 4},
+             Case{Sprite::crossing_signal, DataFile::signal_sprites, 12},
+             Case{Sprite::road_block, DataFile::road_block_sprites, 3},
+             Case{Sprite::criminal_marker, DataFile::marker_sprites, 4},
+             Case{Sprite::map_arrow, DataFile::arrow_sprites, 2},
+             Case{Sprite::map_cursor, DataFile::cursor_sprite, 1},
          }) {
         for (const int index : {0, each.count - 1}) {
             x += 11;
@@ -194,7 +194,7 @@ TEST_P(Drawing, ComposesSpritesInOrderAndBehindTheBlockMask) {
             driver.compose_map_cell(cell, Sprite::civilian_car + count,
                                     masked ? SpriteCover::behind_block_mask : SpriteCover::whole);
             const Bytes mask = file(DataFile::block_masks).subspan(blocks[cell] * 32);
-            const Ink car = sprite(DataFile::cars, count);
+            const Ink car = sprite(DataFile::car_sprites, count);
             expect(cell_area(cell, columns), [&](int x, int y, int old) {
                 return masked && bit_at(mask, 2, x, y) ? old : car(x, y, old);
             });

@@ -116,8 +116,8 @@ Ink ScreenTest::sequential(DataFile name, int index, int width, int height) cons
 }
 
 Ink ScreenTest::sprite(DataFile name, int index) const {
-    if (cga() && name == DataFile::drunk) {
-        return sprite(DataFile::pedestrians, 36 + index);
+    if (cga() && name == DataFile::drunk_sprites) {
+        return sprite(DataFile::pedestrian_sprites, 36 + index);
     }
     const Ink image = sequential(name, index, 16, 16);
     return cga() ? outlined(image) : without_colour_0(image);

@@ -65,7 +65,7 @@ void convert_graphics_sets(DataFiles& files) {
     }
     for (const SpriteFile& sprites : sprite_files) {
         // The drunk is the fifth look of the pedestrians' file, which grows over his own.
-        if (sprites.file != DataFile::drunk) {
+        if (sprites.file != DataFile::drunk_sprites) {
             convert_set_masked_cga(files, sprites.file);
         }
     }

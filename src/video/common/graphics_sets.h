@@ -85,19 +85,19 @@ struct SpriteFile {
 };
 
 inline constexpr std::array<SpriteFile, 13> sprite_files{{
-    {Sprite::civilian_car, DataFile::cars},
-    {Sprite::police_car, DataFile::police_cars},
-    {Sprite::swat_van, DataFile::swat_van},
-    {Sprite::officer, DataFile::officers},
-    {Sprite::pedestrian, DataFile::pedestrians},
-    {Sprite::drunk, DataFile::drunk},
-    {Sprite::traffic_light, DataFile::traffic_lights},
-    {Sprite::train, DataFile::train},
-    {Sprite::crossing_signal, DataFile::crossing_signals},
-    {Sprite::road_block, DataFile::road_blocks},
-    {Sprite::criminal_marker, DataFile::criminal_marker},
-    {Sprite::map_arrow, DataFile::map_arrows},
-    {Sprite::map_cursor, DataFile::map_cursor},
+    {Sprite::civilian_car, DataFile::car_sprites},
+    {Sprite::police_car, DataFile::police_car_sprites},
+    {Sprite::swat_van, DataFile::swat_van_sprites},
+    {Sprite::officer, DataFile::officer_sprites},
+    {Sprite::pedestrian, DataFile::pedestrian_sprites},
+    {Sprite::drunk, DataFile::drunk_sprites},
+    {Sprite::traffic_light, DataFile::light_sprites},
+    {Sprite::train, DataFile::train_sprites},
+    {Sprite::crossing_signal, DataFile::signal_sprites},
+    {Sprite::road_block, DataFile::road_block_sprites},
+    {Sprite::criminal_marker, DataFile::marker_sprites},
+    {Sprite::map_arrow, DataFile::arrow_sprites},
+    {Sprite::map_cursor, DataFile::cursor_sprite},
 }};
 
 /// Finds the map's images by number, wherever this build loads their files.
