@@ -1,0 +1,171 @@
+#include "ui/grid_printer.h"
+
+#include "ui/layout_text.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace brackmoor {
+namespace {
+
+constexpr std::string_view hex_digits = "0123456789ABCDEF";
+constexpr std::size_t longest_centred_text = 128;
+
+bool is_narrow(TextStyle style) {
+    return style == TextStyle::narrow || style == TextStyle::narrow_two_colour;
+}
+
+std::optional<TextStyle> style_chosen_by(GridCode code) {
+    // In the order of `TextStyle`.
+    constexpr std::array style_codes{
+        GridCode::plain_style,
+        GridCode::opaque_style,
+        GridCode::transparent_style,
+        GridCode::two_colour_style,
+        GridCode::shadow_style,
+        GridCode::narrow_style,
+        GridCode::narrow_two_colour_style,
+    };
+    const auto* const found = std::ranges::find(style_codes, code);
+    if (found == style_codes.end()) {
+        return std::nullopt;
+    }
+    return static_cast<TextStyle>(found - style_codes.begin());
+}
+
+} // namespace
+
+void GridPrinter::reset_grid_printer() {
+    GridTextState fresh;
+    fresh.top_row = state_.top_row;
+    fresh.pen.right_half = state_.pen.right_half;
+    state_ = fresh;
+}
+
+void GridPrinter::set_grid_cursor(int column, int row) {
+    state_.column = static_cast<u8>(column);
+    state_.row = static_cast<u8>(row);
+    state_.pen.right_half = false;
+}
+
+std::string_view GridPrinter::print_grid_text(std::string_view text) {
+    while (const u8 byte = take_byte(text)) {
+        if (is_layout_code(byte)) {
+            obey(static_cast<GridCode>(byte), text);
+        } else {
+            print_grid_char(static_cast<char>(byte));
+        }
+    }
+    return text;
+}
+
+void GridPrinter::print_plain_at(int column, int row, std::string_view text) {
+    set_grid_plain_style();
+    set_grid_cursor(column, row);
+    print_grid_text(text);
+}
+
+void GridPrinter::print_grid_char(char character) {
+    // A position code can name any cell; one beyond the grid shows nothing.
+    if (const Point at = calc_grid_cursor_address(); whole_screen.contains(at)) {
+        driver_.plot_char(character, at, state_.pen);
+    }
+    if (is_narrow(state_.pen.style)) {
+        state_.pen.right_half = !state_.pen.right_half;
+        if (state_.pen.right_half) {
+            return;
+        }
+    }
+    if (++state_.column >= grid_columns) {
+        state_.column = 0;
+        next_row(0);
+    }
+}
+
+void GridPrinter::print_grid_repeat(char character, int count) {
+    for (int i = 0; i < count; ++i) {
+        print_grid_char(character);
+    }
+}
+
+void GridPrinter::print_grid_hex(u16 value) {
+    for (const int shift : {12, 8, 4, 0}) {
+        print_grid_char(hex_digits[value >> shift & 0xF]);
+    }
+}
+
+void GridPrinter::print_two_digits(int value) {
+    print_grid_char(static_cast<char>('0' + value / 10));
+    print_grid_char(static_cast<char>('0' + value % 10));
+}
+
+void GridPrinter::print_grid_through(std::string_view text, char last) {
+    for (const char character : text) {
+        print_grid_char(character);
+        if (character == last) {
+            return;
+        }
+    }
+}
+
+void GridPrinter::obey(GridCode code, std::string_view& text) {
+    switch (code) {
+    case GridCode::position: {
+        const u8 column = take_byte(text);
+        set_grid_cursor(column, take_byte(text));
+        break;
+    }
+    case GridCode::foreground:
+        state_.pen.fg = take_byte(text);
+        break;
+    case GridCode::background:
+        state_.pen.bg = take_byte(text);
+        break;
+    case GridCode::left_margin:
+        state_.left_margin = take_byte(text);
+        break;
+    case GridCode::right_margin:
+        state_.right_margin = take_byte(text);
+        break;
+    case GridCode::top_row:
+        state_.top_row = take_byte(text);
+        break;
+    case GridCode::reserved:
+        take_byte(text);
+        break;
+    case GridCode::line_feed:
+        next_row(0);
+        break;
+    case GridCode::carriage_return:
+        state_.column = 0;
+        break;
+    case GridCode::centre:
+        print_centred(text);
+        [[fallthrough]];
+    case GridCode::newline:
+        state_.column = state_.left_margin;
+        next_row(state_.top_row);
+        break;
+    default:
+        state_.pen.style = style_chosen_by(code).value_or(state_.pen.style);
+        break;
+    }
+}
+
+void GridPrinter::print_centred(std::string_view& text) {
+    const int length = static_cast<int>(std::min(up_to_zero(text).size(), longest_centred_text));
+    const int span = state_.right_margin - state_.left_margin + 1;
+    state_.column = static_cast<u8>(std::max(0, state_.left_margin + span / 2 - length / 2));
+    text = print_grid_text(text);
+}
+
+void GridPrinter::next_row(int row_after_last) {
+    state_.row = static_cast<u8>(state_.row + 1 < grid_rows ? state_.row + 1 : row_after_last);
+}
+
+Point GridPrinter::calc_grid_cursor_address() const {
+    return {state_.column * grid_cell_size, state_.row * grid_cell_size};
+}
+
+} // namespace brackmoor
