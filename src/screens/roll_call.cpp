@@ -1,0 +1,27 @@
+#include "screens/roll_call.h"
+
+#include "screens/typewriter.h"
+#include "ui/map_screen.h"
+#include "ui/ui.h"
+
+namespace brackmoor {
+
+void run_roll_call(Ui& ui) {
+    ui.driver.unpack_picture(Picture::roll_call);
+    ui.driver.show_picture(PaletteNumber::roll_call);
+
+    const bool skippable = ui.traits.roll_call_can_be_skipped;
+    if (skippable) {
+        ui.keyboard.clear_last_scan_code();
+    }
+    Typewriter(ui).speak_text(ui.texts.get_language_text(Text::roll_call),
+                              {{ImageSet::sergeant_mouths}, ui.traits.sergeant_mouth},
+                              skippable ? Skippable::by_any_key : Skippable::no);
+
+    // The key that cut him short is not meant for the next screen.
+    ui.keyboard.consume(Key::space);
+    ui.keyboard.consume(Key::escape);
+    set_game_palette(ui);
+}
+
+} // namespace brackmoor
