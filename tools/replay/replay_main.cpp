@@ -23,7 +23,7 @@ int replay(Script script, pc::MachineConfig config, const ReplayedGame& run_game
 
 } // namespace
 
-int replay_main(int argc, char** argv, const ReplayedGame& run_game) {
+int replay_main(int argc, char** argv, pc::Adapter adapter, const ReplayedGame& run_game) {
     const std::span arguments(argv, argc);
     if (arguments.size() != 2) {
         std::cerr << "usage: " << arguments.front() << " SCRIPT\n";
@@ -37,7 +37,9 @@ int replay_main(int argc, char** argv, const ReplayedGame& run_game) {
             std::cerr << path << ": cannot be read\n";
             return bad_script;
         }
-        return replay(std::move(script), pc::config_for_command_line(arguments.first(1)), run_game);
+        pc::MachineConfig config = pc::config_for_command_line(arguments.first(1));
+        config.video.adapter = adapter;
+        return replay(std::move(script), std::move(config), run_game);
     } catch (const ScriptError& error) {
         std::cerr << path << ": " << error.what() << '\n';
         return bad_script;

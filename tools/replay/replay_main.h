@@ -11,6 +11,6 @@ using ReplayedGame = std::function<int(pc::Machine&, ReplayHost&)>;
 
 /// Returns 0 at the end of the script, the game's code if the game exits first, and 2 if a line of
 /// the script is wrong or fails.
-int replay_main(int argc, char** argv, const ReplayedGame& run_game);
+int replay_main(int argc, char** argv, pc::Adapter adapter, const ReplayedGame& run_game);
 
 } // namespace brackmoor::replay

@@ -1,0 +1,43 @@
+#include "builds/builds.h"
+#include "files/load_tables.h"
+#include "video/cga/make_driver.h"
+
+namespace brackmoor {
+namespace {
+
+constexpr Colour black = 0;
+constexpr Colour cyan = 1;
+constexpr Colour magenta = 2;
+constexpr Colour white = 3;
+
+} // namespace
+
+Build cga_build() {
+    return {
+        .title_banner = "Brackmoor (CGA) - The Computer Game V1.00\r\n"
+                        "A police story from the city of Calverly.\r\n\n$",
+        .load_table = cga_load_table(),
+        .picture_size = 16'384,
+        .adapter = pc::Adapter::cga,
+        .make_driver = make_cga_driver,
+        .traits{
+            .menu_colours{white, black},
+            .title_colours{cyan, black},
+            .speech_colours{black, white},
+            .jury_colours{white, black},
+            // The sixteen-colour numbers of these two would come out as cyan on white.
+            .report_colours{black, white},
+            .zone_caption_colours{black, white},
+            .zone_inks{.unpatrolled = white, .selected_rookie = magenta, .other_rookie = black},
+            .intro_timer_ticks = 288,
+            .sergeant_mouth{136, 72},
+            .scroll_keys{Key::up, Key::right, Key::down, Key::left},
+            .has_swat_picture = false,
+            .clicks_before_a_shot = true,
+            .has_street_lights = false,
+            .has_map_fault_box = false,
+        },
+    };
+}
+
+} // namespace brackmoor
