@@ -45,6 +45,14 @@ bool is_graphics_mode(const Frame& frame) {
     return frame.width == whole_screen.width;
 }
 
+Bytes row_of(Bytes pixels, int width, int y) {
+    return pixels.subspan(y * width, width);
+}
+
+bool same(Bytes a, Bytes b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
 int divide_rounding_up(int dividend, int divisor) {
     return (dividend + divisor - 1) / divisor;
 }
@@ -79,30 +87,33 @@ SdlWindow::SdlWindow(const char* title) {
 }
 
 void SdlWindow::show(const Frame& frame) {
-    if (remember(frame) || stale_) {
-        // In graphics mode the game draws its own pointer.
-        SDL_ShowCursor(is_graphics_mode(frame) ? SDL_DISABLE : SDL_ENABLE);
-        upload(frame);
-        present(frame);
-        stale_ = false;
+    stale_ =
+        stale_ || frame.palette != shown_palette_ || frame.pixels.size() != shown_pixels_.size();
+    if (!stale_ && same(frame.pixels, shown_pixels_)) {
+        return;
     }
+    // In graphics mode the game draws its own pointer.
+    SDL_ShowCursor(is_graphics_mode(frame) ? SDL_DISABLE : SDL_ENABLE);
+    upload(frame);
+
+    Point size;
+    SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+    if (accelerated_) {
+        draw_smoothed(frame, viewport_in(size.x, size.y));
+    } else {
+        draw_changed_rows(frame, viewport_in(size.x, size.y));
+    }
+    SDL_RenderPresent(renderer_.get());
+
+    shown_palette_ = frame.palette;
+    shown_pixels_.assign(frame.pixels.begin(), frame.pixels.end());
+    stale_ = false;
 }
 
 Point SdlWindow::game_pixel(Point point) const {
     Point size;
     SDL_GetWindowSize(window_.get(), &size.x, &size.y);
     return game_pixel_at(point, viewport_in(size.x, size.y));
-}
-
-/// False if the frame is the same as the last.
-bool SdlWindow::remember(const Frame& frame) {
-    if (frame.palette == shown_palette_ && std::equal(frame.pixels.begin(), frame.pixels.end(),
-                                                      shown_pixels_.begin(), shown_pixels_.end())) {
-        return false;
-    }
-    shown_palette_ = frame.palette;
-    shown_pixels_.assign(frame.pixels.begin(), frame.pixels.end());
-    return true;
 }
 
 void SdlWindow::fit_texture(Owned<SDL_Texture>& texture, SDL_TextureAccess access, Point size) {
@@ -125,15 +136,15 @@ void SdlWindow::upload(const Frame& frame) {
     }
     for (int y = 0; y < frame.height; ++y) {
         u32* row = static_cast<u32*>(memory) + y * (pitch / sizeof(u32));
-        std::ranges::transform(frame.pixels.subspan(y * frame.width, frame.width), row,
+        std::ranges::transform(row_of(frame.pixels, frame.width, y), row,
                                [&](u8 colour) { return frame.palette[colour]; });
     }
     SDL_UnlockTexture(screen_.get());
 }
 
-/// The screen enlarged by whole factors to just beyond the viewport. Smoothed down from there, its
-/// pixels are crisp and yet all the same size.
-SDL_Texture* SdlWindow::enlarged_for(Rect viewport, const Frame& frame) {
+/// Enlarges the screen by whole factors to just beyond the viewport, and smooths it down from
+/// there: its pixels stay crisp, and yet are all the same size.
+void SdlWindow::draw_smoothed(const Frame& frame, Rect viewport) {
     fit_texture(enlarged_, SDL_TEXTUREACCESS_TARGET,
                 {frame.width * divide_rounding_up(viewport.width, frame.width),
                  frame.height * divide_rounding_up(viewport.height, frame.height)});
@@ -141,24 +152,27 @@ SDL_Texture* SdlWindow::enlarged_for(Rect viewport, const Frame& frame) {
     SDL_SetRenderTarget(renderer_.get(), enlarged_.get());
     SDL_RenderCopy(renderer_.get(), screen_.get(), nullptr, nullptr);
     SDL_SetRenderTarget(renderer_.get(), nullptr);
-    return enlarged_.get();
+
+    const SDL_Rect place{viewport.left, viewport.top, viewport.width, viewport.height};
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), enlarged_.get(), nullptr, &place);
 }
 
-void SdlWindow::present(const Frame& frame) {
-    Point size;
-    SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
-    const Rect viewport = viewport_in(size.x, size.y);
-
-    // A processor on its own can afford the second pass only for text, which seldom changes; nor
-    // need it paint the borders again, since it draws over its last picture.
-    const bool smooth = accelerated_ || !is_graphics_mode(frame);
-    SDL_Texture* picture = smooth ? enlarged_for(viewport, frame) : screen_.get();
-    if (accelerated_ || stale_) {
+/// For the software renderer, which cannot afford smoothing but does keep its last picture.
+void SdlWindow::draw_changed_rows(const Frame& frame, Rect viewport) {
+    if (stale_) {
         SDL_RenderClear(renderer_.get());
     }
-    const SDL_Rect place{viewport.left, viewport.top, viewport.width, viewport.height};
-    SDL_RenderCopy(renderer_.get(), picture, nullptr, &place);
-    SDL_RenderPresent(renderer_.get());
+    const auto top_of = [&](int y) { return viewport.top + y * viewport.height / frame.height; };
+    for (int y = 0; y < frame.height; ++y) {
+        if (stale_ ||
+            !same(row_of(frame.pixels, frame.width, y), row_of(shown_pixels_, frame.width, y))) {
+            const SDL_Rect row{0, y, frame.width, 1};
+            const SDL_Rect place{viewport.left, top_of(y), viewport.width,
+                                 top_of(y + 1) - top_of(y)};
+            SDL_RenderCopy(renderer_.get(), screen_.get(), &row, &place);
+        }
+    }
 }
 
 } // namespace brackmoor::host

@@ -42,11 +42,10 @@ private:
     template <typename Resource>
     using Owned = std::unique_ptr<Resource, Destroy>;
 
-    bool remember(const Frame& frame);
     void fit_texture(Owned<SDL_Texture>& texture, SDL_TextureAccess access, Point size);
     void upload(const Frame& frame);
-    SDL_Texture* enlarged_for(Rect viewport, const Frame& frame);
-    void present(const Frame& frame);
+    void draw_smoothed(const Frame& frame, Rect viewport);
+    void draw_changed_rows(const Frame& frame, Rect viewport);
 
     Library library_;
     Owned<SDL_Window> window_;
