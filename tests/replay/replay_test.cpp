@@ -47,7 +47,7 @@ protected:
         std::string program = "replay";
         std::string path = file(name);
         std::array arguments{program.data(), path.data()};
-        return replay_main(2, arguments.data(), diarist);
+        return replay_main(2, arguments.data(), pc::Adapter::vga, diarist);
     }
 
     TemporaryDirectory directory;
