@@ -82,10 +82,9 @@ void draw_crime_fields(Ui& ui, TextWindow& window, CrimeId id) {
         crime.type == CrimeType::drugs || crime.type == CrimeType::armed_robbery;
     clear_row_from(window, beside_face_column, Row::victim);
     print_label(window, beside_face_column, Row::victim, has_witness ? "Witness" : "Victim");
-    window.print_window_char(' ');
-    window.print_window_text(make_person_name(crime.victim_name, crime.victim_face));
 
     print_value(window, Row::ordinal, describe_ordinal(ui.world, id));
+    print_value(window, Row::victim, make_person_name(crime.victim_name, crime.victim_face));
     print_value(window, Row::location, get_building_name(crime.building));
     print_value(window, Row::crime, ui.texts.get_language_text(get_crime_type_name(crime.type)));
     print_value(window, Row::date, format_date(crime.weekday, crime.day, crime.month));

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
         if (const auto missing = output.missing(); !missing.empty()) {
             std::cerr << "datac: no topic makes " << missing.front() << " (" << missing.size()
                       << " files are missing)\n";
+            return 1;
         }
         return 0;
     } catch (const std::exception& error) {
