@@ -41,6 +41,8 @@ struct GridTextState {
     u8 right_margin = grid_columns - 1;
     u8 top_row = 0;
     GridPen pen{.bg = 15};
+
+    friend constexpr bool operator==(const GridTextState&, const GridTextState&) = default;
 };
 
 class GridPrinter {

@@ -15,6 +15,8 @@ bool is_valid_language_file(Bytes file);
 
 class LanguageTexts {
 public:
+    static constexpr std::size_t capacity = 6236;
+
     /// Copies one language out of a valid file, whose buffer is then free for other use.
     void load(Bytes file, Language language);
 
@@ -30,8 +32,6 @@ public:
     void fill_field(Text field, std::string_view value);
 
 private:
-    static constexpr std::size_t capacity = 6236;
-
     std::array<char, capacity> language_block_{};
     std::array<u16, text_slot_count> offsets_{};
 };

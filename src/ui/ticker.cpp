@@ -10,8 +10,6 @@
 namespace brackmoor {
 namespace {
 
-constexpr u8 ticks_per_character = 8;
-
 std::string_view text_of(const LanguageTexts& texts, RadioCode code) {
     const int officer = number_of(code) - number_of(RadioCode::first_officer);
     const int building = number_of(code) - number_of(RadioCode::first_building);
@@ -40,7 +38,7 @@ bool load_next_character(Ui& ui) {
     }
     const char character = text_of(ui.texts, ticker.current)[ticker.position++];
     ticker.strip.ticker_load_char(character, ui.files.area(DataFile::font8));
-    ticker.countdown = ticks_per_character;
+    ticker.countdown = Ticker::ticks_per_character;
     return true;
 }
 

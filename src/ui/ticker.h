@@ -12,6 +12,8 @@ namespace brackmoor {
 struct Ui;
 
 struct Ticker {
+    static constexpr u8 ticks_per_character = 8;
+
     std::array<RadioCode, 256> message_ring{}; ///< `none` marks a free slot
     u8 read_index = 0;                         ///< wraps with the ring
     bool open = false;

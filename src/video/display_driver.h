@@ -29,6 +29,8 @@ struct GridPen {
     Colour fg = 0;
     Colour bg = 0;
     bool right_half = false; ///< the narrow styles put two characters in a cell
+
+    friend constexpr bool operator==(GridPen, GridPen) = default;
 };
 
 enum class SpriteCover : u8 { whole, behind_block_mask };

@@ -69,6 +69,10 @@ MenuLevel make_base_menu(bool leads_swat_team) {
     return level;
 }
 
+bool opens_submenu(MenuItem item) {
+    return find_submenu(item).has_value();
+}
+
 bool open_submenu(MenuStack& stack, MenuItem item) {
     const auto submenu = find_submenu(item);
     if (!submenu || stack.menu_depth + 1 >= MenuStack::level_count) {

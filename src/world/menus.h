@@ -74,6 +74,7 @@ struct MenuStack {
 
 MenuLevel make_base_menu(bool leads_swat_team);
 
+bool opens_submenu(MenuItem item);
 /// False, and nothing changes, when `item` names no submenu or the stack is full.
 bool open_submenu(MenuStack& stack, MenuItem item);
 /// False at the base menu.
