@@ -9,4 +9,7 @@ Build ega_build();
 Build tandy_build();
 Build cga_build();
 
+/// The EGA/VGA version with the developers' keys and the map editor.
+Build developer_build();
+
 } // namespace brackmoor

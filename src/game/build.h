@@ -15,6 +15,8 @@ namespace pc {
 class Machine;
 }
 
+struct Ui;
+
 struct Build {
     /// Printed at start, up to its "$". All of it heads the build's saved games.
     std::string_view title_banner;
@@ -28,6 +30,8 @@ struct Build {
     CursorRestore cursor_restore = CursorRestore::through_bios;
 
     BuildTraits traits{};
+    /// For the developers' keys: called at the end of every game tick.
+    void (*after_tick)(Ui&) = nullptr;
 };
 
 } // namespace brackmoor

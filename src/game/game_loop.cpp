@@ -38,6 +38,7 @@ void Game::play_game() {
 }
 
 void Game::init_new_game() {
+    ui_.display_start_offset = 0;
     driver_->set_display_start(0);
     ui_.pointer.init_pointer();
     init_ticker(ui_.ticker);
@@ -67,6 +68,9 @@ void Game::run_game_tick() {
     update_ticker(ui_);
     tick_clock(world_.game_clock);
     ++world_.tick_counter;
+    if (build_.after_tick != nullptr) {
+        build_.after_tick(ui_);
+    }
 }
 
 void Game::run_idle_tick() {

@@ -43,6 +43,7 @@ struct Ui : UiServices {
     Windows windows;
     Pointer pointer;
     Ticker ticker;
+    u16 display_start_offset = 0; ///< only the developers' keys move it
 };
 
 } // namespace brackmoor
