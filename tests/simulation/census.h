@@ -16,6 +16,7 @@ public:
     int drunks = 0;
     int vehicles_off_road = 0;
     int longest_standstill = 0; ///< of a civilian car, in ticks
+    int longest_platform_wait = 0;
     RecordedEvents events;
 
     void watch(World& world, int days) {
@@ -23,7 +24,7 @@ public:
         for (int tick = 1; world.game_clock.days_left > last_day; ++tick) {
             run_world_tick(world, events);
             if (tick % ticks_between_looks == 0) {
-                look_at_people(world);
+                look_at_people(world, tick);
                 look_at_vehicles(world, tick);
                 events.sounds.clear();
             }
@@ -39,6 +40,7 @@ public:
         constexpr int minute_of_play = 3600;
         EXPECT_THAT(events.faults, testing::IsEmpty());
         EXPECT_GT(train_rides, 0);
+        EXPECT_LT(longest_platform_wait, minute_of_play);
         EXPECT_GT(drunks, 0);
         EXPECT_EQ(vehicles_off_road, 0);
         EXPECT_LT(longest_standstill, minute_of_play);
@@ -54,14 +56,20 @@ private:
     };
 
     std::array<bool, pedestrians.count> was_riding_{};
+    std::array<int, pedestrians.count> came_to_platform_{};
     std::array<Sighting, civilian_cars.count> sightings_{};
 
-    void look_at_people(const World& world) {
+    void look_at_people(const World& world, int tick) {
         drunks = 0;
         for (const MobileId id : pedestrians) {
             const bool is_riding = is_inside_train(world[id]);
             train_rides += was_riding_[id.index] && !is_riding ? 1 : 0;
             was_riding_[id.index] = is_riding;
+            if (criminals.contains(id) || world[id].state != PersonState::waiting_on_platform) {
+                came_to_platform_[id.index] = tick;
+            }
+            longest_platform_wait =
+                std::max(longest_platform_wait, tick - came_to_platform_[id.index]);
             drunks += world[id].has(MobileFlag::drunk) ? 1 : 0;
         }
     }

@@ -11,9 +11,6 @@
 namespace brackmoor {
 namespace {
 
-/// Ends a test in which the trips do not.
-constexpr int tick_limit = 1'000'000;
-
 TEST(Drives, ReachEveryDoorAndTheCarParkAgain) {
     World world = start_in_calverly(7);
     RecordedEvents events;
@@ -22,10 +19,10 @@ TEST(Drives, ReachEveryDoorAndTheCarParkAgain) {
     std::array<int, OfficerId::count> left_at{};
     int sent = 0;
     for (int tick = 0; home.count() < 4 * BuildingId::count; ++tick) {
-        ASSERT_LT(tick, tick_limit);
         for (const OfficerId officer : all<OfficerId>) {
             Mobile& car = world[car_of(officer)];
-            if (car.state != VehicleState::parked) {
+            // It stands for a step, as it would in play: that clears its count of passes.
+            if (car.state != VehicleState::parked || car.pass_count != 0) {
                 continue;
             }
             const bool is_home = world.map[car.position].has(CellFlag::pspc);
@@ -39,12 +36,7 @@ TEST(Drives, ReachEveryDoorAndTheCarParkAgain) {
                                          : car_park_approach);
         }
         run_world_tick(world, events);
-        if (home.count() == 4 * BuildingId::count) {
-            // A car that never arrives must count too.
-            for (const int departure : left_at) {
-                EXPECT_LT(tick - departure, 3 * trip_limit);
-            }
-        }
+        ASSERT_LT(tick - std::ranges::min(left_at), 3 * trip_limit) << "a car is lost";
     }
     EXPECT_GE(out.per_cent_made("From the car park to a door"), 98);
     EXPECT_GE(home.per_cent_made("Home with a prisoner"), 98);
@@ -64,7 +56,7 @@ TEST(Drives, ReachEveryPatrolWaypoint) {
     };
     std::array<Patrol, RookieId::count> patrols{};
     for (int tick = 0; trips.count() < legs_per_zone * ZoneId::count; ++tick) {
-        ASSERT_LT(tick, tick_limit);
+        ASSERT_LT(tick, 1'000'000) << "a car is lost";
         for (const RookieId rookie : all<RookieId>) {
             Patrol& patrol = patrols[rookie.index];
             const int zones_done = patrol.legs / legs_per_zone;
