@@ -1,6 +1,6 @@
 #include "saves/archive.h"
 
-#include <bit>
+#include <algorithm>
 
 namespace brackmoor {
 namespace {
@@ -25,23 +25,24 @@ void Archive::cell(Cell& place) {
     below(place.y, map_size);
 }
 
-u32 Archive::carry(u32 value, u32 lowest, u32 highest) {
+u32 FieldWriter::carry(u32 value, u32 lowest, u32 highest) {
     for (const u32 limit : {lowest, highest}) {
         layout_ = (layout_ + limit + 1) * digest_multiplier;
     }
-    u32 carried = 0;
-    for (u32 shift = 0; shift < std::bit_width(highest); shift += 8) {
-        if (reading_) {
-            carried |= u32{source_.front()} << shift;
-            source_ = source_.subspan(1);
-        } else {
-            written_.push_back(static_cast<u8>(value >> shift));
-        }
+    for (u32 rest = value, room = highest; room != 0; rest >>= 8, room >>= 8) {
+        bytes_.push_back(static_cast<u8>(rest));
     }
-    value = reading_ ? carried : value;
-    const bool in_range = value >= lowest && value <= highest;
-    require(in_range);
-    return in_range ? value : lowest;
+    return std::clamp(value, lowest, highest);
+}
+
+u32 FieldReader::carry(u32 /*value*/, u32 lowest, u32 highest) {
+    u32 value = 0;
+    for (u32 shift = 0, room = highest; room != 0; shift += 8, room >>= 8) {
+        value |= u32{source_.front()} << shift;
+        source_ = source_.subspan(1);
+    }
+    require(value >= lowest && value <= highest);
+    return std::clamp(value, lowest, highest);
 }
 
 } // namespace brackmoor

@@ -12,25 +12,12 @@
 
 namespace brackmoor {
 
-/// A field takes as many bytes as its highest value needs, low byte first.
 class Archive {
 public:
-    /// Writes fields to `bytes()`.
-    Archive() = default;
-    /// Reads fields from `source`, which must hold them all.
-    explicit Archive(Bytes source) : source_(source), reading_(true) {}
-
-    const std::vector<u8>& bytes() const { return written_; }
-    /// False once a field has been out of its range.
-    bool is_sound() const { return sound_; }
-    /// A digest of the ranges so far, which changes with the list but not with the values.
-    u32 layout() const { return layout_; }
-
     /// For what a range cannot say.
-    void require(bool condition) { sound_ = sound_ && condition; }
+    virtual void require(bool condition) = 0;
 
-    /// A number or an enumerator. One that is read out of range becomes `lowest`, so that the rest
-    /// of the list can rely on it.
+    /// A number or an enumerator.
     template <typename Value>
     void between(Value& value, std::type_identity_t<Value> lowest,
                  std::type_identity_t<Value> highest) {
@@ -91,14 +78,46 @@ public:
         field = present ? std::optional(value) : std::nullopt;
     }
 
+protected:
+    ~Archive() = default;
+
 private:
-    u32 carry(u32 value, u32 lowest, u32 highest);
+    /// Is shown a field and returns what it is to hold, which the rest of the list relies on to be
+    /// in range.
+    virtual u32 carry(u32 value, u32 lowest, u32 highest) = 0;
+};
+
+/// A field takes as many bytes as its highest value needs, low byte first.
+class FieldWriter final : public Archive {
+public:
+    const std::vector<u8>& bytes() const { return bytes_; }
+    /// A digest of the ranges so far, which changes with the list but not with the values.
+    u32 layout() const { return layout_; }
+
+    void require(bool /*condition*/) override {}
+
+private:
+    u32 carry(u32 value, u32 lowest, u32 highest) override;
+
+    std::vector<u8> bytes_;
+    u32 layout_ = 0;
+};
+
+class FieldReader final : public Archive {
+public:
+    /// `source` must hold every field that is asked for.
+    explicit FieldReader(Bytes source) : source_(source) {}
+
+    /// False once a field has been out of its range, or a requirement has not been met.
+    bool is_sound() const { return sound_; }
+
+    void require(bool condition) override { sound_ = sound_ && condition; }
+
+private:
+    u32 carry(u32 value, u32 lowest, u32 highest) override;
 
     Bytes source_;
-    bool reading_ = false;
-    std::vector<u8> written_;
     bool sound_ = true;
-    u32 layout_ = 0;
 };
 
 /// Converts to the type of any field. Only ever named, never called.

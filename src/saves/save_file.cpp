@@ -15,13 +15,13 @@ void list_map_state(Archive& archive, CityMap& map) {
 }
 
 std::vector<u8> write_map_state(CityMap map) {
-    Archive archive;
+    FieldWriter archive;
     list_map_state(archive, map);
     return archive.bytes();
 }
 
 void read_map_state(Bytes bytes, CityMap& map) {
-    Archive archive(bytes);
+    FieldReader archive(bytes);
     list_map_state(archive, map);
     if (!is_map_playable(map)) {
         throw SaveRefused{SaveFault::bad_data};

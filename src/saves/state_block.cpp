@@ -163,6 +163,24 @@ void list_fields(Archive& archive, RookieRecord& rookie) {
     archive.cell(rookie.car_cell);
 }
 
+struct Layout {
+    std::size_t size;
+    u32 marker;
+};
+
+const Layout& get_layout() {
+    static const Layout layout = [] {
+        SavedGame any_game;
+        u32 marker = 0;
+        FieldWriter archive;
+        list_fields(archive, any_game, marker);
+        return Layout{archive.bytes().size(), archive.layout() + layout_revision};
+    }();
+    return layout;
+}
+
+} // namespace
+
 void list_fields(Archive& archive, SavedGame& game, u32& layout_marker) {
     static_assert(count_fields<SavedGame>() == 4 && count_fields<World>() == 23);
     World& world = game.world;
@@ -205,38 +223,20 @@ void list_fields(Archive& archive, SavedGame& game, u32& layout_marker) {
     }
 }
 
-struct Layout {
-    std::size_t size;
-    u32 marker;
-};
-
-const Layout& get_layout() {
-    static const Layout layout = [] {
-        SavedGame any_game;
-        u32 marker = 0;
-        Archive archive;
-        list_fields(archive, any_game, marker);
-        return Layout{archive.bytes().size(), archive.layout() + layout_revision};
-    }();
-    return layout;
-}
-
-} // namespace
-
 std::size_t state_block_size() {
     return get_layout().size;
 }
 
 std::vector<u8> write_state_block(SavedGame game) {
     u32 marker = get_layout().marker;
-    Archive archive;
+    FieldWriter archive;
     list_fields(archive, game, marker);
     return archive.bytes();
 }
 
 void read_state_block(Bytes block, SavedGame& game) {
     u32 marker = 0;
-    Archive archive(block);
+    FieldReader archive(block);
     list_fields(archive, game, marker);
     if (marker != get_layout().marker) {
         throw SaveRefused{SaveFault::other_version};

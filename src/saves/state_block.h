@@ -14,6 +14,11 @@ struct SaveRefused {
     SaveFault fault;
 };
 
+class Archive;
+
+/// The one list of the block's fields.
+void list_fields(Archive& archive, SavedGame& game, u32& layout_marker);
+
 std::size_t state_block_size();
 std::vector<u8> write_state_block(SavedGame game);
 
