@@ -26,6 +26,13 @@ void open_fault_box(Ui& ui, std::string_view first_line, std::string_view second
     }
 }
 
+/// F10 must work here: a damaged map or saved game can open a box in every tick.
+void close_fault_box(Ui& ui) {
+    ui.keyboard.wait_for_key({Key::space, Key::f10});
+    ui.driver.set_border_colour(0);
+    ui.ticks.check_abort_key();
+}
+
 } // namespace
 
 void ScreenEvents::play_sound_effect(Effect effect) {
@@ -86,8 +93,7 @@ void ScreenEvents::report_bad_map_coords(MobileId record, int caller_line) {
     ui_.driver.draw_hex_word(static_cast<u16>(caller_line), grid_cell(0, 1));
     ui_.driver.draw_hex_word(record.index, grid_cell(0, 2));
     dump_record_words(ui_.driver, ui_.world[record]);
-    ui_.keyboard.wait_for_key({Key::space, Key::f10});
-    ui_.ticks.check_abort_key();
+    close_fault_box(ui_);
 }
 
 void ScreenEvents::report_crime_on_road(MobileId victim, Cell place) {
@@ -96,7 +102,7 @@ void ScreenEvents::report_crime_on_road(MobileId victim, Cell place) {
     ui_.driver.draw_hex_byte(static_cast<u8>(place.x), grid_cell(5, 2));
     ui_.driver.draw_hex_byte(static_cast<u8>(place.y), grid_cell(8, 2));
     set_game_palette(ui_);
-    ui_.keyboard.wait_space_key();
+    close_fault_box(ui_);
 }
 
 void ScreenEvents::report_no_junction_exits(Cell place) {
@@ -104,19 +110,18 @@ void ScreenEvents::report_no_junction_exits(Cell place) {
     open_fault_box(ui_, "Car cannot find any junction exits at", "");
     ui_.driver.draw_hex_word(static_cast<u16>(place.x), grid_cell(0, 1));
     ui_.driver.draw_hex_word(static_cast<u16>(place.y), grid_cell(5, 1));
-    ui_.keyboard.wait_space_key();
-    ui_.driver.set_border_colour(0);
+    close_fault_box(ui_);
 }
 
 void ScreenEvents::report_bad_officer_number() {
     open_fault_box(ui_, "An officer has a bad", "Officer no. (Spr_Zone)");
-    ui_.keyboard.wait_space_key();
+    close_fault_box(ui_);
 }
 
 void ScreenEvents::report_bad_parking_place() {
     open_fault_box(ui_, "Error! Swat van is neither immediately",
                    "above or below Garrod's building");
-    ui_.keyboard.wait_space_key();
+    close_fault_box(ui_);
 }
 
 } // namespace brackmoor

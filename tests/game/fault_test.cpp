@@ -40,6 +40,17 @@ TEST(Faults, AJunctionWithoutExitsOpensABoxThatHoldsTheCityUntilSpace) {
     EXPECT_GT(world.tick_counter, tick);
 }
 
+TEST(Faults, BoxesWithoutEndCanBeLeftByF10) {
+    Player player;
+    player.go_on_duty();
+    for (CellFlags& cell : player.world().map.flags) {
+        cell.set(CellFlag::junc);
+    }
+    player.run(10);
+    player.press(Key::f10);
+    EXPECT_EQ(player.status_line(), "Abort game? Y-Yes, N-No.");
+}
+
 TEST(Faults, CoordinatesOffTheMapOpenABoxExceptInTheCgaBuild) {
     for (const Build& build : {ega_build(), cga_build()}) {
         Player player(build);
