@@ -35,6 +35,7 @@ std::string_view describe(SaveFault fault) {
 }
 
 void show_other_version(TextWindow& window) {
+    window.clear_window();
     window.print_window_centred("The saved game was saved with a different");
     print_lines(window, {"version of Brackmoor."});
 }
@@ -51,7 +52,6 @@ void show_refusal(TextWindow& window, SaveFault fault) {
 
 void show_fatal_refusal(TextWindow& window, SaveFault fault) {
     if (fault == SaveFault::other_version) {
-        window.clear_window();
         show_other_version(window);
     } else {
         window.print_window_text(describe(fault));

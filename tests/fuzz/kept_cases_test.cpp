@@ -29,13 +29,13 @@ void run_cases(Outcome (*target)(Bytes), const std::vector<KeptCase>& cases) {
 // byte.
 TEST(KeptCases, SavedGames) {
     using enum Outcome;
-    run_cases(fuzz_saved_game,
-              {
-                  {"every field: fault boxes without end", played, {0, 0, 0, 1, 0}},
-                  {"one field in 8, on the Tandy", played, {1, 3, 0, 2, 0}},
-                  {"one field in 64, on the CGA", played, {2, 6, 0, 3, 0}},
-                  {"another banner", refused, {0, 11, 0, 4, 1, 0, 0, 0, 'X'}},
-              });
+    run_cases(fuzz_saved_game, {
+                                   {"every field", played, {0, 0, 0, 1, 0}},
+                                   {"fault boxes without end", played, {0, 1, 0, 6, 0}},
+                                   {"one field in 8, on the Tandy", played, {1, 3, 0, 2, 0}},
+                                   {"one field in 64, on the CGA", played, {2, 6, 0, 3, 0}},
+                                   {"another banner", refused, {0, 11, 0, 4, 1, 0, 0, 0, 'X'}},
+                               });
 }
 
 // The build, version, sound and language; damages less one; then for each the file, the place, how
