@@ -18,9 +18,10 @@ Point MouseDriver::read_motion() {
 }
 
 MouseButtons MouseDriver::read_buttons() {
-    polled_ = true;
+    retraces_since_poll_ = 0;
     if (!changes_.empty()) {
-        take_oldest_change();
+        reported_buttons_ = changes_.front().buttons;
+        changes_.pop_front();
     }
     return reported_buttons_;
 }
@@ -36,23 +37,17 @@ void MouseDriver::set_buttons(MouseButtons buttons, bool down) {
     const MouseButtons before = buttons_;
     buttons_.assign(buttons, down && present_);
     if (buttons_ != before) {
-        changes_.push_back({position_, buttons_, unpolled_retraces_});
+        changes_.push_back({position_, buttons_});
     }
 }
 
 void MouseDriver::advance() {
-    if (std::exchange(polled_, false)) {
-        return;
+    if (retraces_since_poll_ < patience_retraces) {
+        ++retraces_since_poll_;
+    } else {
+        changes_.clear();
+        reported_buttons_ = buttons_;
     }
-    ++unpolled_retraces_;
-    while (!changes_.empty() && unpolled_retraces_ - changes_.front().made_at > patience_retraces) {
-        take_oldest_change();
-    }
-}
-
-void MouseDriver::take_oldest_change() {
-    reported_buttons_ = changes_.front().buttons;
-    changes_.pop_front();
 }
 
 } // namespace brackmoor::pc

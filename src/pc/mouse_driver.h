@@ -18,7 +18,8 @@ class MouseDriver {
 public:
     /// Where motion is counted from after a reset.
     static constexpr Point home{160, 100};
-    /// A button change is forgotten when it has waited through this many frames without a poll.
+    /// A program that goes longer than this without a poll is busy with something else, and the
+    /// clicks made meanwhile are not meant for whatever it asks next.
     static constexpr int patience_retraces = 12;
 
     explicit MouseDriver(bool present) : present_(present) {}
@@ -38,10 +39,7 @@ private:
     struct ButtonChange {
         Point position;
         MouseButtons buttons;
-        u64 made_at; ///< on the clock of `unpolled_retraces_`
     };
-
-    void take_oldest_change();
 
     bool present_;
     Point position_ = home;
@@ -49,8 +47,7 @@ private:
     MouseButtons buttons_;
     MouseButtons reported_buttons_;
     std::deque<ButtonChange> changes_;
-    bool polled_ = false;
-    u64 unpolled_retraces_ = 0;
+    int retraces_since_poll_ = 0;
 };
 
 } // namespace brackmoor::pc

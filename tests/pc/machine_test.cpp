@@ -74,10 +74,12 @@ TEST_F(MachineTest, ClicksGoStaleOnlyWhileNobodyPolls) {
     }
     EXPECT_EQ(presses, 30);
 
+    // Even a click at the very end of a long speech must not answer the question that follows.
+    machine.wait_for_retraces(60);
     host.click({50, 50});
     host.send(host::ButtonChanged{Button::right, true});
     host.move({70, 70});
-    machine.wait_for_retraces(60);
+    machine.wait_for_retraces(1);
     EXPECT_THAT(poll_mouse(), Pair(Point{70, 70}, 2));
     host.send(host::FocusLost{});
     EXPECT_THAT(poll_mouse(), Pair(Point{70, 70}, 0));
