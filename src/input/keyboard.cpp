@@ -63,19 +63,24 @@ bool Keyboard::consume(Key key) {
     return was_down;
 }
 
-Point Keyboard::get_arrow_key_deltas() const {
-    const auto step = [this](Key back, Key forward) {
-        if (is_down(back)) {
+Point Keyboard::get_arrow_key_deltas() {
+    const auto active = key_down_table_ | std::exchange(struck_, {});
+    const auto step = [&active](Key back, Key forward) {
+        if (active[number_of(back)]) {
             return -arrow_key_step;
         }
-        return is_down(forward) ? arrow_key_step : 0;
+        return active[number_of(forward)] ? arrow_key_step : 0;
     };
     return {step(Key::left, Key::right), step(Key::up, Key::down)};
 }
 
 void Keyboard::handle_keyboard_interrupt() {
     last_scan_code_ = machine_.keyboard_controller().scan_code();
-    key_down_table_[number_of(key_of(last_scan_code_))] = is_make_code(last_scan_code_);
+    const std::size_t key = number_of(key_of(last_scan_code_));
+    key_down_table_[key] = is_make_code(last_scan_code_);
+    if (key_down_table_[key]) {
+        struck_[key] = true;
+    }
 }
 
 void Keyboard::wait_for_code(u8 code) {

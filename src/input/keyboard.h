@@ -53,8 +53,9 @@ public:
     bool consume(Key key);
     void clear_key_table() { key_down_table_.reset(); }
 
-    /// The pointer's step for the cursor keys. Left wins over Right, and Up over Down.
-    Point get_arrow_key_deltas() const;
+    /// The pointer's step for the cursor keys. Left wins over Right, and Up over Down. A
+    /// tap that came and went since the last call still counts for one step.
+    Point get_arrow_key_deltas();
 
 private:
     void handle_keyboard_interrupt();
@@ -64,6 +65,7 @@ private:
     pc::Machine& machine_;
     pc::InterruptHandler old_vector_;
     std::bitset<key_count> key_down_table_;
+    std::bitset<key_count> struck_; ///< since the pointer last took its step
     u8 last_scan_code_ = 0;
 };
 

@@ -72,6 +72,13 @@ TEST_F(KeyboardTest, KeysGiveTheirCharacters) {
     }
 }
 
+TEST_F(KeyboardTest, ACursorKeyTapBetweenTwoLooksGivesOneStep) {
+    host.tap(Key::down);
+    machine.wait_for_retraces(3);
+    EXPECT_EQ(keyboard.get_arrow_key_deltas(), (Point{0, 4}));
+    EXPECT_EQ(keyboard.get_arrow_key_deltas(), Point{});
+}
+
 TEST_F(KeyboardTest, LeftWinsOverRightAndUpOverDown) {
     host.press(Key::right);
     host.press(Key::down);
