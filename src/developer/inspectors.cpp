@@ -67,7 +67,6 @@ void dump_records_at_cell(Ui& ui, Cell cell) {
             ui.keyboard.wait_space_key();
         }
     }
-    ui.keyboard.consume(Key::space); // or it would count as a click
     wipe_right_margin(ui);
 }
 
@@ -84,7 +83,6 @@ void browse_identities(Ui& ui) {
             break;
         }
     }
-    ui.keyboard.clear_key_table(); // or the last key would count as a click
     show_officer_panel(ui);
 }
 

@@ -55,7 +55,6 @@ void save_map(Ui& ui) {
         ui.grid.print_plain_at(0, 0, "Save error!");
         ui.grid.print_plain_at(0, 1, "Press SPACE to continue..");
         ui.keyboard.wait_space_key();
-        ui.keyboard.consume(Key::space); // or it would count as a click
     }
 }
 

@@ -32,7 +32,6 @@ bool confirm_abort(Ui& ui) {
     }
     ui.driver.restore_status_line();
     ui.keyboard.clear_last_scan_code();
-    ui.keyboard.consume(Key::escape); // or the screen underneath would take it for a cancel
     return false;
 }
 

@@ -30,6 +30,7 @@ std::optional<Key> Keyboard::pressed_key() const {
 Key Keyboard::wait_for_key(std::initializer_list<Key> keys) {
     for (;;) {
         if (const Key key = wait_for_any_key(); std::ranges::count(keys, key) != 0) {
+            consume(key);
             return key;
         }
     }
@@ -42,6 +43,7 @@ Key Keyboard::wait_for_any_key() {
 
 void Keyboard::wait_space_key() {
     wait_for_code(make_code(Key::space));
+    consume(Key::space);
     clear_last_scan_code();
 }
 

@@ -34,9 +34,10 @@ public:
     /// The key of the last scan code, if that was a press.
     std::optional<Key> pressed_key() const;
 
-    /// Clears the last scan code and waits for a press of one of `keys`, which stays in it.
+    /// Clears the last scan code and waits for a press of one of `keys`, which stays in it. The
+    /// key no longer counts as held, or the screen underneath would take it for a click.
     Key wait_for_key(std::initializer_list<Key> keys);
-    /// The same for any key.
+    /// Clears the last scan code and waits for any press.
     Key wait_for_any_key();
 
     /// These two also accept a press made before the call, and consume it.

@@ -58,6 +58,7 @@ TEST_F(KeyboardTest, WaitingForSpaceTakesAnEarlierPress) {
     keyboard.wait_space_key();
     EXPECT_EQ(host.frames, 1);
     EXPECT_EQ(keyboard.last_scan_code(), 0);
+    EXPECT_FALSE(keyboard.is_down(Key::space)); // it would give the order under the pointer
 }
 
 TEST_F(KeyboardTest, KeysGiveTheirCharacters) {
