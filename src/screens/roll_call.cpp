@@ -5,11 +5,9 @@
 #include "ui/ui.h"
 
 namespace brackmoor {
+namespace {
 
-void run_roll_call(Ui& ui) {
-    ui.driver.unpack_picture(Picture::roll_call);
-    ui.driver.show_picture(PaletteNumber::roll_call);
-
+void speak_briefing(Ui& ui) {
     const bool skippable = ui.traits.roll_call_can_be_skipped;
     if (skippable) {
         ui.keyboard.clear_last_scan_code();
@@ -17,10 +15,15 @@ void run_roll_call(Ui& ui) {
     Typewriter(ui).speak_text(ui.texts.get_language_text(Text::roll_call),
                               {{ImageSet::sergeant_mouths}, ui.traits.sergeant_mouth},
                               skippable ? Skippable::by_any_key : Skippable::no);
+}
 
-    // The key that cut him short is not meant for the next screen.
-    ui.keyboard.consume(Key::space);
-    ui.keyboard.consume(Key::escape);
+} // namespace
+
+void run_roll_call(Ui& ui) {
+    ui.driver.unpack_picture(Picture::roll_call);
+    ui.driver.show_picture(PaletteNumber::roll_call);
+    speak_briefing(ui);
+    ui.pointer.ignore_held_buttons();
     set_game_palette(ui);
 }
 

@@ -78,6 +78,7 @@ private:
             draw_face(ui_.driver, face, parade.place_of(slot));
         }
 
+        ui_.pointer.ignore_held_buttons();
         ui_.pointer.enable_pointer();
         std::optional<int> picked;
         while (!picked) {

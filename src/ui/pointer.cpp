@@ -80,6 +80,12 @@ bool Pointer::check_cancel() {
     return keyboard_.consume(Key::escape) || state_.buttons.has(host::Button::right);
 }
 
+void Pointer::ignore_held_buttons() {
+    state_.button_held = true;
+    keyboard_.consume(Key::space);
+    keyboard_.consume(Key::escape);
+}
+
 void Pointer::enable_pointer() {
     state_.enabled = true;
     show_pointer();

@@ -41,6 +41,8 @@ public:
     bool check_confirm();
     bool check_cancel();
     void consume_click() { state_.buttons = {}; }
+    /// After a speech: what the player is holding down was pressed to hurry it, not as an answer.
+    void ignore_held_buttons();
 
     // A screen disables the pointer while it redraws itself. Over the map the arrow is hidden
     // anyway, and the map cursor takes its place.

@@ -129,6 +129,16 @@ TEST_P(AcquittalTest, StrikesOnlyTheTriedCrimeAndFreesHim) {
 
 INSTANTIATE_TEST_SUITE_P(ByTheWrongFaceOrByTheJury, AcquittalTest, testing::Bool());
 
+TEST_F(CourtTest, AButtonHeldSinceTheSpeechesPicksNobody) {
+    charge_with({CrimeType::drugs});
+    player.run(5);
+    player.host().move(parade.place_of(0));
+    player.host().send(host::ButtonChanged{host::Button::left, true});
+    wait_for_parade();
+    player.run(20);
+    EXPECT_TRUE(player.ui().pointer.state().enabled);
+}
+
 TEST_F(CourtTest, ATrialDuringADestinationPickGivesTheMiniMapBack) {
     constexpr Rect mini_map{192, 0, 128, 112};
     player.choose(MenuItem::pick_destination);
