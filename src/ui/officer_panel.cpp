@@ -57,6 +57,16 @@ void unhighlight_panel_cell(Ui& ui, int cell) {
     draw_panel_cell(ui, cell);
 }
 
+void draw_icon_sheet(Ui& ui) {
+    constexpr int columns = 10;
+    constexpr int rows = 6;
+    constexpr Point size = icon_panel_geometry.button_size;
+    for (int icon = 0; icon < columns * rows; ++icon) {
+        ui.driver.draw_icon_at(icon, {icon / rows * size.x, icon % rows * size.y});
+    }
+    ui.keyboard.wait_space_key();
+}
+
 void draw_officer_panel(Ui& ui) {
     draw_panel_picture(ui,
                        is_riding(get_officer_person(ui.world)) ? Panel::in_car : Panel::on_foot);

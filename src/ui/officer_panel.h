@@ -19,6 +19,8 @@ int resolve_icon(const World& world, MenuItem item);
 void redraw_orders_panel(Ui& ui);
 void highlight_panel_cell(Ui& ui, int cell);
 void unhighlight_panel_cell(Ui& ui, int cell);
+/// Shows all the icons side by side until Space is pressed. The game has no use for it at present.
+void draw_icon_sheet(Ui& ui);
 
 // The street or the car's dashboard, unless the ticker has the place. The first shows whichever
 // suits the selected officer.

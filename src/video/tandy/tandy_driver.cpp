@@ -127,12 +127,4 @@ TandyDriver::PointerCutout TandyDriver::pointer_cutout(int shift) {
     return pointers_[shift];
 }
 
-void TandyDriver::draw_icon_sheet() {
-    constexpr int columns = 10;
-    constexpr int rows = 6;
-    for (int icon = 0; icon < columns * rows; ++icon) {
-        draw_icon_at(icon, {icon / rows * sets::icons.width, icon % rows * sets::icons.height});
-    }
-}
-
 } // namespace brackmoor

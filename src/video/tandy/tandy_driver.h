@@ -24,9 +24,6 @@ public:
     void unpack_picture(Picture picture) override;
     void unpack_picture_with_figure(Picture picture, Image figure, Rect place) override;
 
-    /// Fills the screen with icons. The game has no use for it at present.
-    void draw_icon_sheet();
-
 private:
     SpriteCutout sprite_cutout(Sprite sprite) override;
     LayerCutout layer_cutout(int layer) override;
