@@ -30,8 +30,8 @@ public:
     }
 
     /// A number of fewer than `width` digits is padded on the left with `fill`.
-    FixedString& append_decimal(int value, int width = 0, char fill = ' ') {
-        std::array<char, sizeof "-2147483648"> digits{};
+    FixedString& append_decimal(long long value, int width = 0, char fill = ' ') {
+        std::array<char, sizeof "-9223372036854775808"> digits{};
         const char* end = std::to_chars(digits.begin(), digits.end(), value).ptr;
         for (auto length = end - digits.data(); length < width; ++length) {
             append(fill);

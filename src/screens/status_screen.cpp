@@ -29,17 +29,13 @@ struct LabelValue {
     std::string_view value;
 };
 
-ShortText decimal(int value) {
-    return ShortText().append_decimal(value);
-}
-
 ShortText efficiency(const Ui& ui) {
     const CrimeRegister& crimes = ui.world.crimes;
     if (crimes.crimes_reported == 0) {
-        return decimal(0);
+        return format_decimal(0);
     }
     const auto division = ui.machine.divide(crimes.crimes_solved * 100U, crimes.crimes_reported);
-    return decimal(division ? division->quotient : 0).append('%');
+    return format_decimal(division ? division->quotient : 0).append('%');
 }
 
 /// The words share the per cents from 0 to 100 evenly.
@@ -47,8 +43,9 @@ std::string_view popularity(const World& world) {
     return popularity_words[world.rating / rating_per_cent * popularity_words.size() / 101];
 }
 
-void draw_page(TextWindow& window, std::string_view heading, int value_column,
-               std::initializer_list<LabelValue> lines) {
+/// A whole page: the heading, and under it a value beside each label.
+void draw_label_values(TextWindow& window, std::string_view heading, int value_column,
+                       std::initializer_list<LabelValue> lines) {
     window.clear_window();
     window.print_window_centred(heading);
     for (const LabelValue& line : lines) {
@@ -61,15 +58,15 @@ void draw_page(TextWindow& window, std::string_view heading, int value_column,
 
 void draw_precinct_status(Ui& ui, TextWindow& window) {
     const World& world = ui.world;
-    draw_page(window, "PRECINCT STATUS", precinct_value_column,
-              {
-                  {2, "Body count:", decimal(world.coroner.delivered)},
-                  {3, "Wounded reported:", decimal(world.paramedics.delivered)},
-                  {4, "Crimes available:", decimal(count_active_crimes(world))},
-                  {5, "Solved crimes:", decimal(world.crimes.crimes_solved)},
-                  {7, "Efficiency:", efficiency(ui)},
-                  {8, "Popularity:", popularity(world)},
-              });
+    draw_label_values(window, "PRECINCT STATUS", precinct_value_column,
+                      {
+                          {2, "Body count:", format_decimal(world.coroner.delivered)},
+                          {3, "Wounded reported:", format_decimal(world.paramedics.delivered)},
+                          {4, "Crimes available:", format_decimal(count_active_crimes(world))},
+                          {5, "Solved crimes:", format_decimal(world.crimes.crimes_solved)},
+                          {7, "Efficiency:", efficiency(ui)},
+                          {8, "Popularity:", popularity(world)},
+                      });
     for (const OfficerId officer : all<OfficerId>) {
         ui.driver.draw_portrait(officer.index, portraits.place_of(officer.index));
     }
@@ -81,15 +78,15 @@ void show_personnel_status(Ui& ui, TextWindow& window, OfficerId id) {
         officer.crime
             ? ui.texts.get_language_text(get_crime_type_name(ui.world[*officer.crime].type))
             : "(Nothing)";
-    draw_page(window, "PERSONNEL STATUS", personnel_value_column,
-              {
-                  {2, "Name:", get_officer_name(id)},
-                  {4, "Currently investigating:", crime},
-                  {5, "Warnings made:", decimal(officer.warnings)},
-                  {6, "Solo Arrests made:", decimal(officer.solo_arrests)},
-                  {7, "Assisted arrests:", decimal(officer.assisted_arrests)},
-                  {8, "Shots hit:", decimal(officer.shots_hit)},
-              });
+    draw_label_values(window, "PERSONNEL STATUS", personnel_value_column,
+                      {
+                          {2, "Name:", get_officer_name(id)},
+                          {4, "Currently investigating:", crime},
+                          {5, "Warnings made:", format_decimal(officer.warnings)},
+                          {6, "Solo Arrests made:", format_decimal(officer.solo_arrests)},
+                          {7, "Assisted arrests:", format_decimal(officer.assisted_arrests)},
+                          {8, "Shots hit:", format_decimal(officer.shots_hit)},
+                      });
     window.print_window_newlines(2);
     window.print_window_centred("Press Cancel to return.");
     while (wait_click_or_cancel(ui) != Answer::cancel) {

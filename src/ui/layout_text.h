@@ -3,6 +3,8 @@
 
 #include "base/types.h"
 
+#include <algorithm>
+#include <span>
 #include <string_view>
 
 namespace brackmoor {
@@ -25,6 +27,12 @@ constexpr u8 take_byte(std::string_view& text) {
 /// `text` as far as its first zero.
 constexpr std::string_view up_to_zero(std::string_view text) {
     return text.substr(0, text.find('\0'));
+}
+
+/// Copies `text` up to and including its first `last`, as far as `to` has room. Returns the copy.
+constexpr std::string_view copy_until_byte(std::string_view text, std::span<char> to, char last) {
+    const std::size_t end = std::min(text.find(last), text.size()) + 1;
+    return {to.data(), text.copy(to.data(), std::min(end, to.size()))};
 }
 
 } // namespace brackmoor

@@ -1,6 +1,5 @@
 #include "ui/text_window.h"
 
-#include "base/fixed_string.h"
 #include "ui/layout_text.h"
 #include "video/display_driver.h"
 #include "video/prop_font.h"
@@ -25,6 +24,10 @@ Window& opened_or(Window* opened, Window& stand_in) {
 }
 
 } // namespace
+
+ShortText format_decimal(u32 value, bool padded) {
+    return ShortText().append_decimal(value, padded ? padded_number_length : 0);
+}
 
 TextWindow::TextWindow(Windows& windows, Rect area, WindowColours colours, Opening opening)
     : driver_(windows.driver()), font_(windows.font()),
@@ -69,8 +72,8 @@ void TextWindow::print_window_char(char character) {
     window_.cursor.x += window_.last_width;
 }
 
-void TextWindow::print_window_number(int value, bool padded) {
-    print_window_text(FixedString<16>().append_decimal(value, padded ? padded_number_length : 0));
+void TextWindow::print_window_number(u32 value, bool padded) {
+    print_window_text(format_decimal(value, padded));
 }
 
 void TextWindow::print_window_newline() {

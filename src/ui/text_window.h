@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/windows.h"
+#include "world/names.h"
 
 #include <string_view>
 
@@ -31,6 +32,9 @@ enum class WindowCode : u8 {
 
 enum class Opening : u8 { cleared, over_the_screen };
 
+/// A padded number is right-aligned in seven characters.
+ShortText format_decimal(u32 value, bool padded = false);
+
 class TextWindow {
 public:
     static constexpr int line_height = 16;
@@ -53,8 +57,7 @@ public:
     void print_centred_line(std::string_view text);
     /// Ignores layout codes.
     void print_window_char(char character);
-    /// A padded number is right-aligned in seven characters.
-    void print_window_number(int value, bool padded = false);
+    void print_window_number(u32 value, bool padded = false);
     void print_window_newline();
     void print_window_newlines(int count);
     /// Whether the word that `text` begins with fits on the rest of the line.
