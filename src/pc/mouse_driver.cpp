@@ -12,12 +12,12 @@ bool MouseDriver::reset() {
     return present_;
 }
 
-Point MouseDriver::read_motion() {
+Point MouseDriver::read_mouse_motion() {
     const Point target = changes_.empty() ? position_ : changes_.front().position;
     return target - std::exchange(reported_position_, target);
 }
 
-MouseButtons MouseDriver::read_buttons() {
+MouseButtons MouseDriver::read_mouse_buttons() {
     retraces_since_poll_ = 0;
     if (!changes_.empty()) {
         reported_buttons_ = changes_.front().buttons;

@@ -27,8 +27,8 @@ public:
     /// False if there is no driver, in which case nothing ever moves or is pressed.
     bool reset();
     /// The motion since the last call. Read it before the buttons: it leads to their place.
-    Point read_motion();
-    MouseButtons read_buttons();
+    Point read_mouse_motion();
+    MouseButtons read_mouse_buttons();
 
     // The host's side.
     void move_to(Point position);

@@ -15,6 +15,16 @@ void hear_confession(Ui& ui, CrimeId crime) {
     show_status_text(ui, woman ? Text::woman_confesses : Text::man_confesses);
 }
 
+/// True if it took a trial, which leaves the courtroom on the screen.
+bool hear_court_case(Ui& ui, CourtCase court_case) {
+    if (needs_trial(ui.world[court_case.crime].type)) {
+        run_trial(ui, court_case.crime);
+        return true;
+    }
+    hear_confession(ui, court_case.crime);
+    return false;
+}
+
 } // namespace
 
 void process_court_queue(Ui& ui) {
@@ -23,12 +33,7 @@ void process_court_queue(Ui& ui) {
     }
     bool trial_shown = false;
     while (const std::optional<CourtCase> court_case = take_court_case(ui.world)) {
-        if (needs_trial(ui.world[court_case->crime].type)) {
-            run_trial(ui, court_case->crime);
-            trial_shown = true;
-        } else {
-            hear_confession(ui, court_case->crime);
-        }
+        trial_shown |= hear_court_case(ui, *court_case);
     }
     if (trial_shown) {
         restore_map_screen(ui);

@@ -15,7 +15,7 @@ public:
     explicit NoticePins(DisplayDriver& driver) : driver_(driver) {}
 
     void update_notice_pins(const World& world) {
-        auto* pin = pins_.begin();
+        auto* pin = notice_pins_.begin();
         for (const MobileBlock cars : {police_cars, rookie_cars}) {
             for (const MobileId car : cars) {
                 move(*pin++, world[car].position);
@@ -38,7 +38,7 @@ private:
     void toggle(Cell cell) { driver_.xor_marker_dot(first_cell + Point{cell.x, cell.y}); }
 
     DisplayDriver& driver_;
-    std::array<std::optional<Cell>, police_cars.count + rookie_cars.count> pins_{};
+    std::array<std::optional<Cell>, police_cars.count + rookie_cars.count> notice_pins_{};
 };
 
 void draw_notice_board(DisplayDriver& driver) {

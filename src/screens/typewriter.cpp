@@ -37,6 +37,10 @@ bool Typewriter::type(char character, Mouth mouth, Skippable skippable) {
     ui_.driver.draw_image({mouth.closed.set, mouth.closed.index + mouth_frame_of(character)},
                           mouth.at);
     window_.print_window_char(character);
+    return wait_character_delay(skippable);
+}
+
+bool Typewriter::wait_character_delay(Skippable skippable) {
     for (int retrace = 0; retrace < retraces_per_character; ++retrace) {
         ui_.ticks.check_abort_key();
         ui_.driver.wait_vertical_retrace();

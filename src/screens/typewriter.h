@@ -28,6 +28,7 @@ public:
 
 private:
     bool type(char character, Mouth mouth, Skippable skippable);
+    bool wait_character_delay(Skippable skippable);
 
     Ui& ui_;
     TextWindow window_;

@@ -84,14 +84,22 @@ void AdlibPlayer::reload_adlib_instruments() {
 }
 
 void AdlibPlayer::reset_adlib_chip() {
+    init_adlib_chip();
+    for (int channel = 0; channel < channel_count; ++channel) {
+        silence_adlib_channel(channel);
+        strike(channel, 0); // a note of no pitch cuts the last one short, release and all
+    }
+}
+
+void AdlibPlayer::init_adlib_chip() {
     chip_.write(opl2::test, opl2::enable_waveforms);
     chip_.write(opl2::depth, opl2::deep_vibrato);
     chip_.write(opl2::note_select, 0);
-    for (int channel = 0; channel < channel_count; ++channel) {
-        for (const int number : registers_of(channel)) {
-            chip_.write(number, 0);
-        }
-        strike(channel, 0); // a note of no pitch cuts the last one short, release and all
+}
+
+void AdlibPlayer::silence_adlib_channel(int channel) {
+    for (const int number : registers_of(channel)) {
+        chip_.write(number, 0);
     }
 }
 

@@ -33,6 +33,8 @@ private:
     };
 
     void reset_adlib_chip();
+    void init_adlib_chip();
+    void silence_adlib_channel(int channel);
     void load_adlib_instrument(int instrument, int channel);
     void write_adlib_frequency(int channel, u16 frequency);
     void strike(int channel, u16 pitch);

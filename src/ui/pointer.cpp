@@ -52,7 +52,7 @@ void Pointer::update_pointer() {
 /// The mouse is not captured, so the pointer goes to where the mouse is rather than as far as it
 /// moved: that keeps the two together at the edges, and after a new game has centred the pointer.
 void Pointer::move() {
-    const Point motion = mouse_.read_motion();
+    const Point motion = mouse_.read_mouse_motion();
     const Point key_step = keyboard_.get_arrow_key_deltas();
     mouse_position_ = mouse_position_ + motion;
     mouse_leads_ = motion != Point{} || (mouse_leads_ && key_step == Point{});
@@ -67,7 +67,7 @@ void Pointer::move() {
 }
 
 void Pointer::read_buttons() {
-    const pc::MouseButtons down = mouse_.read_buttons();
+    const pc::MouseButtons down = mouse_.read_mouse_buttons();
     state_.buttons = state_.button_held ? pc::MouseButtons{} : down;
     state_.button_held = !down.empty();
 }

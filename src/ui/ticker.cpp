@@ -48,7 +48,7 @@ void open_ticker_window(Ui& ui) {
     }
     const PointerLifted lifted(ui.pointer);
     ui.driver.draw_computer_panel(Panel::message_window);
-    ui.ticker.strip.reset();
+    ui.ticker.strip.reset_ticker_strip();
     ui.ticker.countdown = 0;
 }
 

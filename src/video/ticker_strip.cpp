@@ -22,7 +22,7 @@ int shift_in(u8& byte, int carry) {
 
 } // namespace
 
-void TickerStrip::reset() {
+void TickerStrip::reset_ticker_strip() {
     ticker_strip.fill(background);
     ticker_glyph.fill(background);
 }

@@ -14,10 +14,10 @@ public:
     static constexpr int line_bytes = 20;
     using Picture = std::array<u8, lines * line_bytes>;
 
-    TickerStrip() { reset(); }
+    TickerStrip() { reset_ticker_strip(); }
 
     /// Makes it all background.
-    void reset();
+    void reset_ticker_strip();
     /// The character that the next eight shifts bring in; one that the font lacks is blank.
     void ticker_load_char(char character, Bytes font8);
     /// Moves everything one pixel to the left.

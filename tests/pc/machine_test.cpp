@@ -25,8 +25,8 @@ protected:
     /// One frame of a program that follows the mouse: where it is, and its buttons.
     std::pair<Point, int> poll_mouse() {
         machine.wait_for_retrace();
-        pointer = pointer + machine.mouse().read_motion();
-        return {pointer, machine.mouse().read_buttons().bits()};
+        pointer = pointer + machine.mouse().read_mouse_motion();
+        return {pointer, machine.mouse().read_mouse_buttons().bits()};
     }
 
     FakeHost host;
@@ -91,8 +91,8 @@ TEST_F(MachineTest, WithoutADriverTheMouseIsDead) {
     EXPECT_FALSE(bare.mouse().reset());
     host.click({10, 10});
     bare.wait_for_retrace();
-    EXPECT_EQ(bare.mouse().read_motion(), Point{});
-    EXPECT_TRUE(bare.mouse().read_buttons().empty());
+    EXPECT_EQ(bare.mouse().read_mouse_motion(), Point{});
+    EXPECT_TRUE(bare.mouse().read_mouse_buttons().empty());
 }
 
 TEST_F(MachineTest, DosWaitsForAKeyThatTypesSomething) {

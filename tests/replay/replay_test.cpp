@@ -20,8 +20,8 @@ int diarist(pc::Machine& machine, ReplayHost& host) {
     machine.speaker().set_gate(true);
     for (Point pointer = pc::MouseDriver::home;;) {
         machine.wait_for_retrace();
-        pointer = pointer + machine.mouse().read_motion();
-        if (const int buttons = machine.mouse().read_buttons().bits()) {
+        pointer = pointer + machine.mouse().read_mouse_motion();
+        if (const int buttons = machine.mouse().read_mouse_buttons().bits()) {
             diary << buttons << " at " << pointer.x << ',' << pointer.y << ';';
         }
         if (const auto key = machine.bios().take_key()) {

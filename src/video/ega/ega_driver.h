@@ -67,7 +67,7 @@ private:
     /// A block or a sprite: four planes of 16 lines of 2 bytes.
     using Tile = std::array<u8, sprite_size>;
 
-    bool is_vga() const { return version_ != DisplayVersion::ega; }
+    bool is_vga() const { return display_version_ != DisplayVersion::ega; }
     PlanarPicture unpacked_picture() {
         return PlanarPicture{files().buffer(Buffer::scratch_segment)};
     }
@@ -81,14 +81,14 @@ private:
     void set_palette_16(const VgaPalette& vga, const pc::RgbiPalette& ega);
     void set_palette_entry(Colour colour, pc::DacColour shade);
 
-    void compose_in_video_memory(int view_cell, SpriteBytes sprite);
+    void compose_map_cell_vram(int view_cell, SpriteBytes sprite);
     void compose_in_system_memory(int view_cell, SpriteBytes sprite);
 
     void plot_char_narrow(Bytes glyph, Point at, const GridPen& pen);
     void draw_colour_glyph(char character, Point at);
 
     PlanarScreen screen_;
-    DisplayVersion version_ = DisplayVersion::vga;
+    DisplayVersion display_version_ = DisplayVersion::vga;
     std::optional<pc::PlanarBlock> pointer_save_; ///< where the saved background belongs
     std::array<Tile, max_view_cells> slots_{};    ///< the EGA version's compose slots
 };

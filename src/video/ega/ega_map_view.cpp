@@ -63,7 +63,7 @@ void EgaDriver::upload_map_blocks() {
 void EgaDriver::compose_map_cell(int view_cell, Sprite sprite, SpriteCover cover) {
     const auto compose = [&](SpriteBytes visible) {
         if (is_vga()) {
-            compose_in_video_memory(view_cell, visible);
+            compose_map_cell_vram(view_cell, visible);
         } else {
             compose_in_system_memory(view_cell, visible);
         }
@@ -76,7 +76,7 @@ void EgaDriver::compose_map_cell(int view_cell, Sprite sprite, SpriteCover cover
     }
 }
 
-void EgaDriver::compose_in_video_memory(int view_cell, SpriteBytes sprite) {
+void EgaDriver::compose_map_cell_vram(int view_cell, SpriteBytes sprite) {
     const pc::PlanarBlock slot = one_line_at(slot_address(view_cell));
     if (tiles().claim_slot(view_cell)) {
         screen_.copy_by_latches(slot, one_line_at(block_address(tiles().block(view_cell))));

@@ -36,7 +36,7 @@ constexpr std::array<pc::DacColour, 8> street_light_shades{{
 } // namespace
 
 void EgaDriver::enter_game_mode(DisplayVersion version) {
-    version_ = version;
+    display_version_ = version;
     pc::VideoBios& bios = video().bios();
     bios.set_mode(pc::VideoMode::ega_graphics);
     if (is_vga()) {
