@@ -4,6 +4,7 @@
 #include "support/recorded_events.h"
 #include "support/screen_reader.h"
 #include "ui/officer_panel.h"
+#include "world/buildings.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,6 +15,9 @@ namespace {
 
 constexpr int frames_for_a_key = 8;
 constexpr int frames_for_a_click = 5;
+constexpr int frames_for_a_cursor_key = 2;
+constexpr int most_taps_to_aim = 500;
+constexpr Point mini_map_corner{196, 0};
 
 pc::MachineConfig completed(pc::MachineConfig config, const Build& build,
                             const TemporaryDirectory& directory) {
@@ -36,11 +40,39 @@ Key menu_key(int line) {
     return nth_after(Key::digit_1, line);
 }
 
+/// None when a tap would bring the pointer no nearer.
+std::optional<Key> cursor_key_for(Point way) {
+    constexpr int half_a_step = 2;
+    if (std::abs(way.x) > half_a_step) {
+        return way.x < 0 ? Key::left : Key::right;
+    }
+    if (std::abs(way.y) > half_a_step) {
+        return way.y < 0 ? Key::up : Key::down;
+    }
+    return std::nullopt;
+}
+
+bool shows_item(const MenuStack& menus, MenuItem item) {
+    return std::ranges::count(menus.shown(), item) != 0;
+}
+
+std::optional<MenuItem> find_submenu_with(const MenuStack& menus, MenuItem item) {
+    for (const MenuItem entry : menus.shown()) {
+        if (MenuStack opened = menus;
+            open_submenu(opened, entry) &&
+            (shows_item(opened, item) || find_submenu_with(opened, item))) {
+            return entry;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Player::Player(const Build& build, pc::MachineConfig config)
-    : build_(build), machine_(host_, completed(std::move(config), build, directory_)),
-      game_(machine_, build), should_pause_([] { return true; }) {
+    : build_(build), has_mouse_(config.mouse_present),
+      machine_(host_, completed(std::move(config), build, directory_)), game_(machine_, build),
+      should_pause_([] { return true; }) {
     host_.frame_limit = std::numeric_limits<int>::max();
     host_.on_frame = [this] { end_of_frame(); };
 
@@ -101,17 +133,37 @@ void Player::press(Key key) {
 }
 
 void Player::click(Point at) {
-    host_.click(at);
-    run(frames_for_a_click);
+    aim_and_click([at] { return at; });
+}
+
+/// The cursor keys are slow, so `aim` is asked again at every step.
+void Player::aim_and_click(const std::function<Point()>& aim) {
+    if (has_mouse_) {
+        host_.click(aim());
+        run(frames_for_a_click);
+        return;
+    }
+    for (int taps = 0; const auto key = cursor_key_for(aim() - ui().pointer.position()); ++taps) {
+        if (taps == most_taps_to_aim) {
+            throw std::logic_error("the cursor keys do not get the pointer there");
+        }
+        host_.tap(*key);
+        run(frames_for_a_cursor_key);
+    }
+    press(Key::space);
 }
 
 void Player::cancel() {
-    host_.click(ui().pointer.position(), host::Button::right);
-    run(frames_for_a_click);
+    if (has_mouse_) {
+        host_.click(ui().pointer.position(), host::Button::right);
+        run(frames_for_a_click);
+    } else {
+        press(Key::escape);
+    }
 }
 
 void Player::choose(MenuItem item) {
-    const MenuLevel& shown = world()[world().selected_officer].menus.shown();
+    const MenuLevel& shown = menus().shown();
     const auto* const cell = std::ranges::find(shown, item);
     if (cell == shown.end()) {
         throw std::logic_error("the panel does not show item " + std::to_string(number_of(item)));
@@ -119,16 +171,25 @@ void Player::choose(MenuItem item) {
     click(icon_panel_geometry.place_of(static_cast<int>(cell - shown.begin())) + Point{16, 12});
 }
 
-void Player::select(OfficerId officer) {
-    while (world()[world().selected_officer].menus.menu_depth > 0) {
-        const int depth = world()[world().selected_officer].menus.menu_depth;
-        choose(MenuItem::back);
-        if (world()[world().selected_officer].menus.menu_depth == depth) {
+void Player::order(MenuItem item) {
+    while (!shows_item(menus(), item)) {
+        const MenuStack before = menus();
+        choose(find_submenu_with(before, item).value_or(MenuItem::back));
+        if (menus() == before) {
             throw std::logic_error("the panel does not answer");
         }
     }
-    choose(MenuItem::select_officer_menu);
-    choose(nth_after(MenuItem::first_officer, officer.index));
+    choose(item);
+}
+
+void Player::select(OfficerId officer) {
+    order(nth_after(MenuItem::first_officer, officer.index));
+}
+
+void Player::pick(BuildingId building) {
+    const auto& [corner, width, height] = get_building_region(building);
+    order(MenuItem::pick_destination);
+    click(mini_map_corner + Point{corner.x + width / 2, corner.y + height / 2});
 }
 
 void Player::click_cell(Cell cell) {
@@ -141,19 +202,24 @@ void Player::click_on(MobileId mobile) {
 
 /// The click lands in the next tick, by when the view and the people may have moved.
 void Player::click_where_it_will_be(const std::function<Cell(const World&)>& place) {
-    World next = world();
-    RecordedEvents events;
-    run_world_tick(next, events);
-    const Cell in_view = place(next) - next.map_view.origin;
-    if (!Rect{0, 0, next.map_view.width(), next.map_view.height()}.contains(
-            {in_view.x, in_view.y})) {
-        throw std::logic_error("the place to click is not in view");
-    }
-    click({in_view.x * tile_size + tile_size / 2, in_view.y * tile_size + tile_size / 2});
+    aim_and_click([&] {
+        World next = world();
+        RecordedEvents events;
+        run_world_tick(next, events);
+        const Cell in_view = place(next) - next.map_view.origin;
+        if (!Rect{0, 0, next.map_view.width(), next.map_view.height()}.contains(
+                {in_view.x, in_view.y})) {
+            throw std::logic_error("the place to click is not in view");
+        }
+        return Point{in_view.x * tile_size + tile_size / 2, in_view.y * tile_size + tile_size / 2};
+    });
 }
 
 void Player::start_program(const StartChoices& choices) {
     host_.time = choices.seed;
+    if (!has_mouse_) {
+        press(Key::enter); // the notice about it
+    }
     if (build_.needs_ega_or_vga) {
         press(menu_key(choices.version == DisplayVersion::ega ? 0 : 1));
     }

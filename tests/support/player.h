@@ -43,14 +43,19 @@ public:
     /// False if `done` does not come true within `frame_limit` frames, or the program exits first.
     [[nodiscard]] bool run_until(const std::function<bool()>& done, int frame_limit = five_minutes);
 
-    // Input. Each runs the game until it has had its effect.
+    // Input. Each runs the game until it has had its effect. On a machine without a mouse, all of
+    // it is done with the cursor keys, Space and Esc.
 
     void press(Key key);
     void click(Point at);
     void cancel();
     /// Clicks the item's icon. Throws if the panel does not show it.
     void choose(MenuItem item);
+    /// As `choose`, but first finds the item in the selected officer's menus.
+    void order(MenuItem item);
     void select(OfficerId officer);
+    /// Makes it the destination, on the mini-map.
+    void pick(BuildingId building);
     /// These two throw if the place is not in view.
     void click_cell(Cell cell);
     void click_on(MobileId mobile);
@@ -86,9 +91,12 @@ private:
 
     void hand_over(Turn to);
     void end_of_frame();
+    const MenuStack& menus() { return world()[world().selected_officer].menus; }
+    void aim_and_click(const std::function<Point()>& aim);
     void click_where_it_will_be(const std::function<Cell(const World&)>& place);
 
     Build build_;
+    bool has_mouse_;
     TemporaryDirectory directory_;
     FakeHost host_;
     pc::Machine machine_;
