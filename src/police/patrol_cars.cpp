@@ -16,7 +16,8 @@ constexpr std::array<Cell, police_cars.count> police_car_slots{
 void switch_siren_off(const World& world, Events& events, Mobile& car) {
     if (car.has(MobileFlag::siren)) {
         car.flags.clear(MobileFlag::siren);
-        if (&car == &world[world.map_view.followed_mobile]) {
+        // The view follows the car only until its driver is selected anew; then it follows him.
+        if (&car == &world[car_of(world.selected_officer)]) {
             events.stop_sound();
         }
     }
