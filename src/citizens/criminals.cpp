@@ -43,13 +43,25 @@ constexpr std::array<CriminalGroup, 15> criminal_groups{{
 constexpr std::array<u8, crime_type_count> initial_notoriety{0, 0, 0, 0, 6, 7, 12, 10};
 constexpr std::array<u8, crime_type_count> notoriety_per_crime{0, 1, 1, 1, 2, 3, 5, 4};
 
-/// One step toward his target; true when he already stands on it.
-bool walk_criminal(World& world, Mobile& criminal) {
-    if (is_at_destination(criminal)) {
-        return true;
+constexpr bool is_petty_theft(CrimeType type) {
+    return type <= pick_pocketing;
+}
+
+/// From a state to the number that is stored for it, and back.
+constexpr CriminalState renumbered(CrimeType type, CriminalState state) {
+    using enum CriminalState;
+    if (!is_petty_theft(type) || (state != waiting && state != pursuing)) {
+        return state;
     }
-    step_walker(world, criminal);
-    return false;
+    return state == waiting ? pursuing : waiting;
+}
+
+void walk_criminal(World& world, Mobile& criminal) {
+    if (is_at_destination(criminal)) {
+        criminal.flags.clear(MobileFlag::has_target);
+    } else {
+        step_walker(world, criminal);
+    }
 }
 
 /// One try a step.
@@ -86,19 +98,23 @@ void wait_for_chance(World& world, Mobile& criminal) {
             return;
         }
     }
-    criminal.state = CriminalState::pursuing;
+    set_criminal_state(criminal, CriminalState::pursuing);
     criminal.step_period = pursuing_period;
 }
 
-void end_pursuit(Mobile& criminal) {
-    criminal.flags.clear(MobileFlag::has_target);
+void stroll_off(Mobile& criminal) {
     criminal.state = CriminalState::picking_spot;
     criminal.step_period = strolling_period;
 }
 
+void give_up_pursuit(Mobile& criminal) {
+    criminal.flags.clear(MobileFlag::has_target);
+    stroll_off(criminal);
+}
+
 void commit_crime(World& world, Events& events, MobileId id, MobileId victim) {
     Mobile& criminal = world[id];
-    end_pursuit(criminal);
+    is_petty_theft(criminal.crime_kind) ? give_up_pursuit(criminal) : stroll_off(criminal);
     add_saturating(criminal.notoriety, notoriety_per_crime[number_of(criminal.crime_kind)]);
     report_crime(world, events, criminal.crime_kind, victim, id);
     criminal.crime_delay = world.crime_interval;
@@ -121,7 +137,7 @@ void attack(Mobile& victim, CrimeType type) {
 void pursue_victim(World& world, Events& events, MobileId id) {
     Mobile& criminal = world[id];
     if (!criminal.victim || is_out_of_reach(world[*criminal.victim])) {
-        end_pursuit(criminal);
+        give_up_pursuit(criminal);
         return;
     }
     Mobile& victim = world[*criminal.victim];
@@ -145,12 +161,14 @@ MobileId pick_witness(World& world, MobileId robber) {
 void go_to_robbery_site(World& world, Events& events, MobileId id) {
     Mobile& robber = world[id];
     set_walk_target(robber, robbery_sites[robber.robbery_site % robbery_sites.size()]);
-    if (walk_criminal(world, robber)) {
-        commit_crime(world, events, id, pick_witness(world, id));
-        robber.state = CriminalState::hiding;
-        robber.draw_mode = DrawMode::hidden;
-        robber.timer = steps_in_hiding;
+    if (!is_at_destination(robber)) {
+        walk_criminal(world, robber);
+        return;
     }
+    commit_crime(world, events, id, pick_witness(world, id));
+    robber.state = CriminalState::hiding;
+    robber.draw_mode = DrawMode::hidden;
+    robber.timer = steps_in_hiding;
 }
 
 void hide_after_robbery(Mobile& robber) {
@@ -161,8 +179,10 @@ void hide_after_robbery(Mobile& robber) {
 }
 
 void walk_then(World& world, Mobile& criminal, CriminalState on_arrival) {
-    if (walk_criminal(world, criminal)) {
-        criminal.state = on_arrival;
+    if (is_at_destination(criminal)) {
+        set_criminal_state(criminal, on_arrival);
+    } else {
+        walk_criminal(world, criminal);
     }
 }
 
@@ -174,6 +194,14 @@ bool is_possible_victim(const Mobile& person, const Mobile& criminal) {
 }
 
 } // namespace
+
+CriminalState get_criminal_state(const Mobile& criminal) {
+    return renumbered(criminal.crime_kind, criminal.state.as<CriminalState>());
+}
+
+void set_criminal_state(Mobile& criminal, CriminalState state) {
+    criminal.state = renumbered(criminal.crime_kind, state);
+}
 
 void init_criminals(World& world) {
     const int stagger = world.crime_interval / criminals.count;
@@ -193,7 +221,7 @@ void init_criminals(World& world) {
 
 void step_criminal(World& world, Events& events, MobileId id) {
     Mobile& criminal = world[id];
-    switch (criminal.state.as<CriminalState>()) {
+    switch (get_criminal_state(criminal)) {
     case CriminalState::picking_spot:
         return pick_spot_in_zone(world, criminal);
     case CriminalState::walking_to_spot:

@@ -11,6 +11,12 @@ namespace brackmoor {
 inline constexpr std::array<Cell, 8> robbery_sites{
     {{3, 115}, {25, 95}, {32, 86}, {42, 88}, {90, 5}, {6, 56}, {25, 23}, {93, 23}}};
 
+// A bag snatcher, a mugger or a pickpocket keeps `waiting` under the number of `pursuing`, and the
+// reverse. These two hide that; every other state has one number for all.
+
+CriminalState get_criminal_state(const Mobile& criminal);
+void set_criminal_state(Mobile& criminal, CriminalState state);
+
 /// Turns the first pedestrians into criminals, whose first crimes fall due one after another.
 void init_criminals(World& world);
 void step_criminal(World& world, Events& events, MobileId id);

@@ -18,6 +18,7 @@ enum class PersonState : u8 {
     prisoner = 9,
 };
 
+/// Petty thieves store `waiting` and `pursuing` the other way round: see `get_criminal_state`.
 enum class CriminalState : u8 {
     picking_spot = 0,
     walking_to_spot = 1,

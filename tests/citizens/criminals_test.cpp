@@ -41,7 +41,7 @@ protected:
     void step() { step_pedestrian(world, events, id); }
 
     int step_until(CriminalState state) {
-        return repeat_until([&] { step(); }, [&] { return criminal.state == state; });
+        return repeat_until([&] { step(); }, [&] { return get_criminal_state(criminal) == state; });
     }
 };
 
@@ -64,10 +64,13 @@ TEST_F(Criminals, LurkWaitPursueAndStrike) {
         PersonState victim_state;
         int notoriety;
         int steps_waiting;
+        int stored_while_waiting;
     } crimes[] = {
-        {bag_snatching, PersonState::lying, 1, 31}, {pick_pocketing, PersonState::lying, 1, 31},
-        {drugs, PersonState::lying, 2, 31},         {random_murder, PersonState::dead, 5, 1},
-        {serial_murder, PersonState::dead, 4, 31},
+        {bag_snatching, PersonState::lying, 1, 31, 4},
+        {pick_pocketing, PersonState::lying, 1, 31, 4},
+        {drugs, PersonState::lying, 2, 31, 3},
+        {random_murder, PersonState::dead, 5, 1, 3},
+        {serial_murder, PersonState::dead, 4, 31, 3},
     };
     for (const auto& crime : crimes) {
         set_scene(crime.type);
@@ -75,6 +78,7 @@ TEST_F(Criminals, LurkWaitPursueAndStrike) {
         criminal.crime_delay = 30;
         step_until(CriminalState::waiting);
         EXPECT_EQ(criminal.position, (Cell{13, 12}));
+        EXPECT_EQ(criminal.state.number, crime.stored_while_waiting);
         EXPECT_EQ(step_until(CriminalState::pursuing), crime.steps_waiting);
         step_until(CriminalState::picking_spot);
         EXPECT_EQ(woman.state, crime.victim_state);
@@ -87,9 +91,9 @@ TEST_F(Criminals, LurkWaitPursueAndStrike) {
 TEST_F(Criminals, TheRandomMurdererWaitsForElevenAtNight) {
     set_scene(random_murder);
     world.game_clock.hour = 22;
-    criminal.state = CriminalState::waiting;
+    set_criminal_state(criminal, CriminalState::waiting);
     step();
-    EXPECT_EQ(criminal.state, CriminalState::waiting);
+    EXPECT_EQ(get_criminal_state(criminal), CriminalState::waiting);
 }
 
 TEST_F(Criminals, PassOverUnsuitableVictims) {
@@ -110,13 +114,13 @@ TEST_F(Criminals, PassOverUnsuitableVictims) {
 }
 
 TEST_F(Criminals, HoldBackOnTheRoadAndGiveUpAtTheTrain) {
-    criminal.state = CriminalState::pursuing;
+    set_criminal_state(criminal, CriminalState::pursuing);
     criminal.victim = woman_id;
     woman.position = criminal.position;
     for (const CellFlag cover : {CellFlag::bit0, CellFlag::hide}) {
         world.map[woman.position] = {CellFlag::walk, cover};
         step();
-        EXPECT_EQ(criminal.state, CriminalState::pursuing);
+        EXPECT_EQ(get_criminal_state(criminal), CriminalState::pursuing);
     }
     woman.state = PersonState::riding_train;
     step();
@@ -126,7 +130,7 @@ TEST_F(Criminals, HoldBackOnTheRoadAndGiveUpAtTheTrain) {
 
 TEST_F(Criminals, ARobberHidesInsideAndNeverWitnessesHisOwnCrime) {
     set_scene(armed_robbery);
-    criminal.state = CriminalState::waiting;
+    set_criminal_state(criminal, CriminalState::waiting);
     step();
     criminal.position = criminal.target;
     load_dice([](u16 word) { return word % pedestrians.count == id.index; });

@@ -1,5 +1,6 @@
 #include "orders/on_duty.h"
 
+#include "citizens/criminals.h"
 #include "citizens/walking.h"
 #include "support/listening.h"
 
@@ -61,7 +62,7 @@ Cell OnDuty::bring_into_view(MobileId person) {
 
 void OnDuty::make_wanted(MobileId criminal, u8 notoriety) {
     Mobile& person = world[criminal];
-    person.state = CriminalState::waiting;
+    set_criminal_state(person, CriminalState::waiting);
     person.crime_delay = world.crime_interval;
     person.notoriety = notoriety;
     report_crime(world, player.ui().events, person.crime_kind, citizen, criminal);
