@@ -50,8 +50,8 @@ void unpark_vehicle(CityMap& map, Mobile& vehicle) {
     if (here.has(CellFlag::pspc)) {
         vehicle.state = VehicleState::leaving_space;
     } else {
+        // It holds no cell until it has moved.
         here.clear(CellFlag::pcar);
-        here.set(CellFlag::car);
         vehicle.state = VehicleState::driving;
     }
 }

@@ -108,7 +108,7 @@ TEST_F(Driving, AnOrderedCarParksAtTheFirstKerbThatAllowsIt) {
     EXPECT_EQ(world.map[car.position], CellFlags(CellFlag::bit0, CellFlag::bit1, CellFlag::pcar));
 
     unpark_vehicle(world.map, car);
-    EXPECT_EQ(world.map[car.position], CellFlags(CellFlag::bit0, CellFlag::bit1, CellFlag::car));
+    EXPECT_EQ(world.map[car.position], lane(east));
 }
 
 TEST_F(Driving, ACarParkIsEnteredFromTheSouthAndLeftToTheNorth) {
