@@ -91,7 +91,7 @@ void shoot_nearby_person(World& world, Events& events, Mobile& criminal) {
     if (!target) {
         return;
     }
-    knock_down_person(world[*target], down_when_shot);
+    shoot_down_person(world[*target], down_when_shot);
     if (officers_on_foot.contains(*target)) {
         report_officer_down(world, events, officer_of(*target));
     }

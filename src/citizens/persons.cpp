@@ -61,6 +61,10 @@ void knock_down_person(Mobile& person, u16 steps) {
     person.state = PersonState::lying;
     person.timer = steps;
     person.draw_mode = DrawMode::normal;
+}
+
+void shoot_down_person(Mobile& person, u16 steps) {
+    knock_down_person(person, steps);
     set_walker_frame(person);
 }
 

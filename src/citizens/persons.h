@@ -18,6 +18,8 @@ void respawn_person(World& world, MobileId id);
 
 /// He lies in plain view, even if he was hiding.
 void knock_down_person(Mobile& person, u16 steps);
+/// The same, but he is seen to fall at once and not at his next step.
+void shoot_down_person(Mobile& person, u16 steps);
 /// One step on the ground. Everybody who has to get up unaided costs the precinct a little.
 void recover_from_knockdown(World& world, Mobile& person);
 

@@ -93,7 +93,7 @@ void order_marksmen_in(Ui& ui) {
 void hit(Ui& ui, Mobile& person) {
     ui.sound.play_sound_effect(person.face_word.is_female() ? Effect::woman_screams
                                                             : Effect::man_screams);
-    knock_down_person(person, down_when_shot_by_officer);
+    shoot_down_person(person, down_when_shot_by_officer);
     ui.world.map[person.position].clear(CellFlag::bod);
     add_saturating(get_selected_officer(ui.world).shots_hit, 1);
 }

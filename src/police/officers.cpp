@@ -81,8 +81,8 @@ void hold_target_person(World& world, OfficerId officer) {
 
 void go_to_target_person(World& world, Events& events, OfficerId officer, MobileId suspect) {
     Mobile& person = world[person_of(officer)];
-    set_walk_target(person, world[suspect].position);
-    if (!is_at_destination(person)) {
+    if (person.position != world[suspect].position) {
+        set_walk_target(person, world[suspect].position);
         walk_one_step(world, officer);
         return;
     }
@@ -121,7 +121,6 @@ void step_out_of_car(World& world, Events& events, OfficerId officer) {
     person.state = OfficerState::walking;
     person.flags.set(MobileFlag::stopped);
     get_out_of(world.map, person, world[car_of(officer)]);
-    set_walker_frame(person);
 }
 
 void walk_to_car_and_board(World& world, Events& events, OfficerId officer) {
@@ -169,7 +168,9 @@ void get_out_with_prisoner(World& world, Events& events, OfficerId officer, Mobi
 
 void ride_with_prisoner(World& world, Events& events, OfficerId officer, Mobile& prisoner) {
     const Mobile& car = world[car_of(officer)];
-    world[person_of(officer)].position = car.position;
+    Mobile& person = world[person_of(officer)];
+    drag_prisoner(prisoner, person);
+    person.position = car.position;
     if (car.state != VehicleState::parked) {
         return;
     }
@@ -182,10 +183,10 @@ void ride_with_prisoner(World& world, Events& events, OfficerId officer, Mobile&
 
 void escort_prisoner(World& world, Events& events, OfficerId officer, MobileId prisoner) {
     const Mobile& person = world[person_of(officer)];
-    drag_prisoner(world[prisoner], person);
     if (is_riding(person)) {
         ride_with_prisoner(world, events, officer, world[prisoner]);
     } else if (!is_at_destination(person)) {
+        drag_prisoner(world[prisoner], person);
         walk_one_step(world, officer);
     } else if (person.state == OfficerState::escorting_to_car) {
         board_with_prisoner(world, events, officer, world[prisoner]);

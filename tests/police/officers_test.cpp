@@ -82,7 +82,8 @@ TEST_F(Officers, WalkACriminalToTheCourtAndAnInnocentToFreedom) {
         hold(id);
         ASSERT_TRUE(arrest_target(world));
         tick_until(officer, OfficerState::waiting);
-        EXPECT_EQ(world[id].position, precinct_door);
+        EXPECT_EQ(officer.position, precinct_door);
+        EXPECT_EQ(world[id].position + step_of(officer.heading), precinct_door) << "a step behind";
         EXPECT_EQ(world[id].has(MobileFlag::stopped), id == criminal);
     }
     EXPECT_EQ(take_court_case(world), (CourtCase{OfficerId(0), CrimeId(5)}));
