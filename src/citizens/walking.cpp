@@ -18,6 +18,18 @@ Heading wished_direction(const Mobile& walker) {
     return way.x < 0 ? Heading::west : Heading::east;
 }
 
+/// None when he has no target, or can neither turn toward it nor go straight on.
+std::optional<Heading> steer_toward_target(const CityMap& map, const Mobile& walker) {
+    if (walker.has(MobileFlag::has_target)) {
+        for (const Heading way : {wished_direction(walker), walker.heading}) {
+            if (is_direction_walkable(map, walker, way)) {
+                return way;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 Heading pick_random_turn(World& world, const Mobile& walker) {
     constexpr std::array left_straight_right{-1, 0, 1};
     const int first = get_random(world) & 7;
@@ -31,20 +43,12 @@ Heading pick_random_turn(World& world, const Mobile& walker) {
 }
 
 Heading choose_walk_direction(World& world, const Mobile& walker) {
-    const bool can_go_on = is_direction_walkable(world.map, walker, walker.heading);
-    if (can_go_on && !world.map[walker.position].has(CellFlag::deca)) {
+    if (!world.map[walker.position].has(CellFlag::deca) &&
+        is_direction_walkable(world.map, walker, walker.heading)) {
         return walker.heading;
     }
-    if (walker.has(MobileFlag::has_target)) {
-        const Heading wish = wished_direction(walker);
-        if (is_direction_walkable(world.map, walker, wish)) {
-            return wish;
-        }
-        if (can_go_on) {
-            return walker.heading;
-        }
-    }
-    return pick_random_turn(world, walker);
+    const auto way = steer_toward_target(world.map, walker);
+    return way ? *way : pick_random_turn(world, walker);
 }
 
 } // namespace

@@ -120,21 +120,36 @@ void follow_assigned_officer(World& world, RookieId rookie) {
     }
 }
 
-void step_rookie(World& world, RookieId rookie) {
+void ride_in_rookie_car(World& world, RookieId rookie) {
+    world[person_of(rookie)].position = world[car_of(rookie)].position;
+}
+
+void return_to_rookie_car(World& world, RookieId rookie) {
     Mobile& person = world[person_of(rookie)];
-    switch (person.state.as<RookieState>()) {
-    case RookieState::following:
-        return follow_assigned_officer(world, rookie);
-    case RookieState::returning:
-        if (!run_errand(world, person)) {
-            return;
-        }
+    if (run_errand(world, person)) {
         get_in(world.map, person);
         person.state = RookieState::riding;
         resume_rookie_patrol(world, rookie);
-        [[fallthrough]];
+        ride_in_rookie_car(world, rookie);
+    }
+}
+
+void step_rookie(World& world, RookieId rookie) {
+    switch (world[person_of(rookie)].state.as<RookieState>()) {
+    case RookieState::following:
+        return follow_assigned_officer(world, rookie);
+    case RookieState::returning:
+        return return_to_rookie_car(world, rookie);
     case RookieState::riding:
-        person.position = world[car_of(rookie)].position;
+        return ride_in_rookie_car(world, rookie);
+    }
+}
+
+void step_rookie_car(World& world, Events& events, RookieId rookie) {
+    if (const auto officer = world[rookie].assigned_officer) {
+        drive_to_officer(world, events, rookie, *officer);
+    } else {
+        step_vehicle(world, events, world[car_of(rookie)], patrol_zone);
     }
 }
 
@@ -177,15 +192,10 @@ void update_rookies(World& world) {
 void update_rookie_cars(World& world, Events& events) {
     for (const RookieId rookie : all<RookieId>) {
         Mobile& car = world[car_of(rookie)];
-        if (!is_step_due(car)) {
-            continue;
+        if (is_step_due(car)) {
+            step_rookie_car(world, events, rookie);
+            set_vehicle_frame(car);
         }
-        if (const auto officer = world[rookie].assigned_officer) {
-            drive_to_officer(world, events, rookie, *officer);
-        } else {
-            step_vehicle(world, events, car, patrol_zone);
-        }
-        set_vehicle_frame(car);
     }
 }
 

@@ -22,6 +22,12 @@ void stand_down(World& world) {
     world.swat.phase = SwatPhase::idle;
 }
 
+void send_swat_member(World& world, Mobile& member, Cell post) {
+    get_out_of(world.map, member, world[swat_van]);
+    start_errand(member, post);
+    member.state = SwatState::walking_to_post;
+}
+
 void deploy_team(World& world, Events& events) {
     const Mobile& van = world[swat_van];
     if (!passes_park_check(world.map, van)) {
@@ -36,9 +42,8 @@ void deploy_team(World& world, Events& events) {
     const auto corners = get_swat_posts(*building);
     for (const MobileId id : swat_team) {
         const std::size_t post = swat_team.place_of(id);
-        get_out_of(world.map, world[id], van);
-        start_errand(world[id], post < corners.size() ? corners[post] : off_the_edge(door));
-        world[id].state = SwatState::walking_to_post;
+        send_swat_member(world, world[id],
+                         post < corners.size() ? corners[post] : off_the_edge(door));
     }
     world.swat.door_cell = door;
     world.swat.phase = SwatPhase::deploying;
@@ -57,14 +62,20 @@ void drive_swat_van(World& world, Events& events, Mobile& van) {
     }
 }
 
-void take_up_post(SwatUnit& swat, Mobile& member) {
+void walk_to_post(World& world, Mobile& member) {
+    if (!run_errand(world, member)) {
+        return;
+    }
     member.state = SwatState::at_post;
-    if (++swat.arrived == swat_team.count) {
-        swat.phase = SwatPhase::surrounding;
+    if (++world.swat.arrived == swat_team.count) {
+        world.swat.phase = SwatPhase::surrounding;
     }
 }
 
 void seize_robber(World& world, Events& events, Mobile& marksman) {
+    if (!run_errand(world, marksman)) {
+        return;
+    }
     marksman.state = SwatState::at_post;
     // An officer may have flushed him out or led him away meanwhile.
     const auto robber = world.swat.target;
@@ -78,10 +89,17 @@ void seize_robber(World& world, Events& events, Mobile& marksman) {
     }
 }
 
-void board_van(World& world, Mobile& member) {
+void ride_in_swat_van(const World& world, Mobile& member) {
+    member.position = world[swat_van].position;
+}
+
+void return_to_swat_van(World& world, Mobile& member) {
+    if (!run_errand(world, member)) {
+        return;
+    }
     get_in(world.map, member);
     member.state = SwatState::riding;
-    member.position = world[swat_van].position;
+    ride_in_swat_van(world, member);
     for (const MobileId id : swat_team) {
         if (world[id].state != SwatState::riding) {
             return;
@@ -93,25 +111,15 @@ void board_van(World& world, Mobile& member) {
 void step_swat_member(World& world, Events& events, Mobile& member) {
     switch (member.state.as<SwatState>()) {
     case SwatState::riding:
-        member.position = world[swat_van].position;
-        return;
+        return ride_in_swat_van(world, member);
     case SwatState::walking_to_post:
-        if (run_errand(world, member)) {
-            take_up_post(world.swat, member);
-        }
-        return;
+        return walk_to_post(world, member);
     case SwatState::at_post:
         return;
     case SwatState::seizing:
-        if (run_errand(world, member)) {
-            seize_robber(world, events, member);
-        }
-        return;
+        return seize_robber(world, events, member);
     case SwatState::returning:
-        if (run_errand(world, member)) {
-            board_van(world, member);
-        }
-        return;
+        return return_to_swat_van(world, member);
     }
 }
 
@@ -129,13 +137,16 @@ void init_swat(World& world) {
     }
 }
 
-void update_swat(World& world, Events& events) {
+void update_swat_team(World& world, Events& events) {
     for (const MobileId id : swat_team) {
         if (is_crewman_due(world.map, world[id])) {
             step_swat_member(world, events, world[id]);
             set_walker_frame(world[id]);
         }
     }
+}
+
+void update_swat_van(World& world, Events& events) {
     Mobile& van = world[swat_van];
     if (is_step_due(van)) {
         step_vehicle(world, events, van, drive_swat_van);

@@ -8,8 +8,8 @@
 namespace brackmoor {
 
 void init_swat(World& world);
-/// The team, then the van.
-void update_swat(World& world, Events& events);
+void update_swat_team(World& world, Events& events);
+void update_swat_van(World& world, Events& events);
 
 /// Sends the van to the leader's car, unless the team is out of it. The game's first call goes out
 /// on the radio.

@@ -72,7 +72,8 @@ void step_world(World& world, Events& events) {
     update_rookie_cars(world, events);
     update_coroner(world, events);
     update_ambulance(world, events);
-    update_swat(world, events);
+    update_swat_team(world, events);
+    update_swat_van(world, events);
     update_trains(world);
     update_crossing_signals(world);
 }

@@ -101,6 +101,19 @@ void break_endless_laps(World& world, Mobile& vehicle) {
     }
 }
 
+void choose_junction_exit(World& world, Mobile& vehicle, const Exits& exits) {
+    if (vehicle.swap_count != 0) {
+        --vehicle.swap_count;
+    }
+    break_endless_laps(world, vehicle);
+    const Cell exit = exits[choose_turn(world.map, vehicle)];
+    vehicle.junction_dx = static_cast<i8>(exit.x);
+    vehicle.junction_dy = static_cast<i8>(exit.y);
+    vehicle.flags.clear(MobileFlag::yielding);
+    vehicle.flags.assign(MobileFlag::junction_x_first, is_east_west(vehicle.heading));
+    vehicle.state = VehicleState::crossing_junction;
+}
+
 void choose_lane_after_junction(const CityMap& map, Mobile& vehicle) {
     const int across = distance_toward(vehicle, right_of(vehicle.heading));
     if (across == 0 || std::abs(across) == half_map) {
@@ -154,16 +167,7 @@ void enter_junction(World& world, Events& events, Mobile& vehicle) {
         events.report_no_junction_exits(vehicle.position);
         return;
     }
-    if (vehicle.swap_count != 0) {
-        --vehicle.swap_count;
-    }
-    break_endless_laps(world, vehicle);
-    const Cell exit = (*exits)[choose_turn(world.map, vehicle)];
-    vehicle.junction_dx = static_cast<i8>(exit.x);
-    vehicle.junction_dy = static_cast<i8>(exit.y);
-    vehicle.flags.clear(MobileFlag::yielding);
-    vehicle.flags.assign(MobileFlag::junction_x_first, is_east_west(vehicle.heading));
-    vehicle.state = VehicleState::crossing_junction;
+    choose_junction_exit(world, vehicle, *exits);
     cross_junction(world.map, vehicle);
 }
 

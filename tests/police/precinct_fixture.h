@@ -52,7 +52,8 @@ protected:
             update_rookie_cars(world, events);
             update_coroner(world, events);
             update_ambulance(world, events);
-            update_swat(world, events);
+            update_swat_team(world, events);
+            update_swat_van(world, events);
         }
     }
 
