@@ -1,20 +1,31 @@
-# The kinds of target that this project is made of.
+# The kinds of target that this project is made of. Each takes SOURCES, and USES for the libraries
+# whose headers those include.
 
 include(GoogleTest)
 
-# One folder of src/ or tools/. It may use only the libraries it names, which keeps the layers.
+# One folder of src/ or tools/.
 function(brackmoor_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
     add_library(${name} STATIC ${arg_SOURCES})
     target_link_libraries(${name} PUBLIC base ${arg_USES})
 endfunction()
 
-# One folder of tests/. BRACKMOOR_DATA_DIR tells the tests where the compiled data files lie.
+# A program that is built into `folder` of the build directory. Those that run the game belong in
+# bin, beside its data files.
+function(brackmoor_program name folder)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SOURCES;USES")
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_USES})
+    set_target_properties(${name} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/${folder}")
+endfunction()
+
+# One folder of tests/, with any LABELS for ctest.
 function(brackmoor_tests name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES;LABELS")
-    add_executable(${name} ${arg_SOURCES})
-    target_link_libraries(${name} PRIVATE test_base GTest::gmock_main ${arg_USES})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests/bin")
+    brackmoor_program(${name} tests/bin
+        SOURCES ${arg_SOURCES}
+        USES test_base GTest::gmock_main ${arg_USES})
     if(arg_LABELS)
         set(labels LABELS ${arg_LABELS})
     endif()
@@ -24,7 +35,7 @@ endfunction()
 
 function(brackmoor_benchmark name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
-    add_executable(${name} ${arg_SOURCES})
-    target_link_libraries(${name} PRIVATE test_base benchmark::benchmark_main ${arg_USES})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bench/bin")
+    brackmoor_program(${name} bench/bin
+        SOURCES ${arg_SOURCES}
+        USES test_base benchmark::benchmark_main ${arg_USES})
 endfunction()

@@ -1,7 +1,7 @@
 // How plans become a map and its blocks, and what the game's rules ask of Calverly's cells. Whether
 // its streets can be walked and driven is tested with the simulation.
 
-#include "datac/city_plan.h"
+#include "datac/city/plan.h"
 #include "datac/topics.h"
 #include "refusal.h"
 #include "support/temporary_directory.h"

@@ -1,4 +1,4 @@
-#include "datac/drawing.h"
+#include "datac/drawing/drawing.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

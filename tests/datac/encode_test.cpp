@@ -1,6 +1,6 @@
-#include "datac/encode.h"
-#include "datac/output.h"
-#include "datac/run_length.h"
+#include "datac/core/encode.h"
+#include "datac/core/output.h"
+#include "datac/core/run_length.h"
 #include "refusal.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 // For the tables of bad sources: what the compiler says to each.
 #pragma once
 
-#include "datac/source_text.h"
+#include "datac/core/source_text.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "datac/score.h"
+#include "datac/sound/score.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "datac/sources.h"
+#include "datac/core/sources.h"
 #include "refusal.h"
 
 #include <gmock/gmock.h>

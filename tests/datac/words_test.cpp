@@ -1,7 +1,7 @@
 // The fonts, the languages and the lists of names.
 
-#include "datac/languages.h"
-#include "datac/names.h"
+#include "datac/text/languages.h"
+#include "datac/text/names.h"
 #include "datac/topics.h"
 #include "refusal.h"
 #include "video/prop_font.h"

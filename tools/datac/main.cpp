@@ -10,30 +10,12 @@ namespace {
 
 Output compile_all(const Sources& sources) {
     Output output;
-
-    // Fonts and texts
-    compile_fonts(sources, output);
-    compile_languages(sources, output);
+    for (const auto compile :
+         {compile_fonts, compile_languages, compile_city, compile_vehicles, compile_sprites,
+          compile_interface, compile_faces, compile_speeches, compile_scenes, compile_sound}) {
+        compile(sources, output);
+    }
     check_names(sources);
-
-    // The city
-    compile_city(sources, output);
-
-    // Sprites and the interface
-    compile_vehicles(sources, output);
-    compile_sprites(sources, output);
-    compile_interface(sources, output);
-
-    // People
-    compile_faces(sources, output);
-    compile_speeches(sources, output);
-
-    // Full-screen pictures
-    compile_scenes(sources, output);
-
-    // Sound
-    compile_sound(sources, output);
-
     return output;
 }
 

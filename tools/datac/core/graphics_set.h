@@ -1,0 +1,46 @@
+// The small pictures are drawn twice, in sixteen colours and in CGA's four. A sheet's four-colour
+// form is laid out like the other and has "_cga" after its name, so one routine compiles either.
+#pragma once
+
+#include "datac/core/output.h"
+#include "datac/core/sources.h"
+
+namespace brackmoor::datac {
+
+using Images = std::vector<Image>;
+
+/// A fifth colour, for where a CGA overlay lets the screen show through.
+inline constexpr u8 cga_clear = 4;
+
+class GraphicsSet {
+public:
+    enum class Colours { sixteen, four };
+
+    GraphicsSet(Colours colours, const Sources& sources, Output& output)
+        : colours_(colours), sources_(sources), output_(output) {}
+
+    bool is_cga() const { return colours_ == Colours::four; }
+    const Sources& sources() const { return sources_; }
+    Output& output() { return output_; }
+    /// The file's name with this set's folder before it.
+    std::string name_of(std::string_view file) const;
+
+    /// This set's form of a sheet, which is named without ".xpm".
+    Image sheet(std::string_view name, int width, int height) const;
+
+    void add(std::string_view file, Data data);
+    /// Adds a file of sprites, or of anything else that is stored plane by plane.
+    void add_sprites(std::string_view file, std::span<const Image> images);
+    /// Adds a file of opaque pictures, which are stored line by line.
+    void add_pictures(std::string_view file, std::span<const Image> images);
+
+private:
+    Colours colours_;
+    const Sources& sources_;
+    Output& output_;
+};
+
+/// Runs `compile` for the sixteen-colour set and then for the four-colour one.
+void compile_both_sets(const Sources& sources, Output& output, void (&compile)(GraphicsSet&));
+
+} // namespace brackmoor::datac
