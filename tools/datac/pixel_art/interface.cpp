@@ -57,6 +57,8 @@ void add_panels(GraphicsSet& set) {
 /// The arrow at each of the eight places in a screen byte: its keep mask, then its planes.
 Data encode_shifted(const Image& arrow) {
     constexpr int pixels_per_byte = 8;
+    // The outermost line is in the mask alone, so the Tandy, which ignores the mask, leaves it out.
+    constexpr u8 mask_only = 10;
     Data data;
     for (int shift = 0; shift < pixels_per_byte; ++shift) {
         Image frame(arrow.width() + pixels_per_byte, arrow.height());
@@ -64,7 +66,7 @@ Data encode_shifted(const Image& arrow) {
         const Image keep = make_image(frame.width(), frame.height(),
                                       [&](int x, int y) { return frame.at(x, y) == 0; });
         append(data, encode_one_bit(keep));
-        append(data, encode_plane_sequential(frame));
+        append(data, encode_plane_sequential(frame.recoloured(mask_only, 0)));
     }
     return data;
 }
