@@ -112,7 +112,9 @@ TEST_F(Sprites, ThePointerIsALightArrowWithADarkOutlineAtEveryShift) {
         const Bytes bytes = nth("graphics/mouseptr.rot", shift, 240);
         const Rect place{shift, 0, 16, 16};
         const Image keep = decode_planes(bytes, 24, 16, 1);
-        EXPECT_EQ(decode_planes(bytes.subspan(48), 24, 16, 4).cropped(place), arrow);
+        // The Tandy draws all four planes, which leave the outermost line to the mask.
+        EXPECT_EQ(decode_planes(bytes.subspan(48), 24, 16, 4).cropped(place),
+                  arrow.recoloured(10, 0));
         EXPECT_EQ(keep.at(shift, 0), 0) << "the tip is at the pointer's place";
         EXPECT_EQ(std::ranges::count(keep.pixels(), 0),
                   std::ssize(arrow.pixels()) - std::ranges::count(arrow.pixels(), 0));
