@@ -101,7 +101,7 @@ TEST_F(Words, EveryLanguageFillsItsSlotsAndJoinsIntoSentences) {
 }
 
 TEST_F(Words, APageIsAChainOfCentredLines) {
-    const Spoilt edit{"EIGHT DAYS. NINE OFFICERS. ONE CITY.", "A\n B", ""};
+    const Spoilt edit{"KEEP THE CITY'S TRUST FOR EIGHT DAYS.", "A\n B", ""};
     const Data block =
         compile_language(edit.applied_to(sources.text("text/english.txt")), font, 6000);
     const auto page = block.begin() + static_cast<int>(target_of(block, 112));
@@ -122,7 +122,7 @@ TEST_F(Words, RefusesABadLanguage) {
         {"GOING TO_", "HEADING TO_", "11 .* room for 10"},
         {"LISTEN UP.", std::string(200, 'I'), "room for 300"},
         {"THE JURY IS OUT", std::string(40, 'M'), "room for 320"},
-        {"ONE CITY.", "\n A\n B\n C\n D\n E", "at most 7 lines"},
+        {"EIGHT DAYS.", "\n A\n B\n C\n D\n E", "at most 7 lines"},
         {": %%", "", "needs %%"},
         {"OF COURSE", std::string(3000, 'I'), "txt: the texts are [0-9]+ bytes too long"},
     };
