@@ -23,7 +23,7 @@ constexpr int cost_of_warning_an_innocent = 5;
 constexpr int cost_of_a_shot = 1;
 
 /// What a warning divides a criminal's notoriety by.
-constexpr int warning_effect = 8;
+constexpr u8 warning_effect = 8;
 
 /// The first pedestrian on `cell` who is not on a train and has none of the flags.
 std::optional<MobileId> find_pedestrian(const World& world, Cell cell,
