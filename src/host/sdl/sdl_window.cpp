@@ -74,9 +74,10 @@ SdlWindow::Library::Library() {
 
 SdlWindow::SdlWindow(const char* title) {
     const Point size = first_window_size();
-    window_.reset(
-        checked(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                 size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)));
+    // Hidden at first, because making a renderer may close the window and open another.
+    window_.reset(checked(
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)));
     SDL_SetWindowMinimumSize(window_.get(), smallest_window.x, smallest_window.y);
 
     // No vertical sync: the game's pace must not depend on the monitor's.
@@ -84,6 +85,7 @@ SdlWindow::SdlWindow(const char* title) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
     accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    SDL_ShowWindow(window_.get());
 }
 
 void SdlWindow::show(const Frame& frame) {
