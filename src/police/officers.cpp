@@ -155,6 +155,7 @@ void board_with_prisoner(World& world, Events& events, OfficerId officer, Mobile
     send_vehicle_to(car, car_park_approach);
     car.flags.set(MobileFlag::return_to_carpark);
     if (is_being_watched(world, officer)) {
+        events.followed_officer_boarded();
         events.orders_changed();
     }
 }

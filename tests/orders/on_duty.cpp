@@ -80,6 +80,11 @@ void OnDuty::await_state(const Mobile& mobile, MobileState state) {
           [&] { return mobile.state == state; });
 }
 
+void OnDuty::await_radio_silence() {
+    player.run(2); // for a message that has only just been posted
+    await("the radio to fall silent", [&] { return !player.ui().ticker.open; });
+}
+
 void OnDuty::board_car() {
     player.order(MenuItem::go_to_car);
     await_state(officer(), OfficerState::riding);
@@ -123,6 +128,11 @@ bool OnDuty::is_refused(MenuItem item) {
     host.recording = false;
     const double pitch = pitch_of(Samples(host.samples).last(3 * host::samples_per_frame));
     return std::abs(pitch - speaker_effect_for(Effect::refusal).start) < 3;
+}
+
+std::vector<u8> OnDuty::look_at(Rect area) {
+    const PointerLifted lifted(player.ui().pointer);
+    return player.pixels(area);
 }
 
 testing::Matcher<std::string> OnDuty::says(Text slot) {

@@ -24,6 +24,9 @@ inline constexpr OfficerId tolvar{1};
 /// So far from the precinct that a prisoner is taken there by car.
 inline constexpr BuildingId across_town{105};
 
+/// Shows him on foot or at the wheel, unless the radio has the place.
+inline constexpr Rect officer_picture{0, 120, 160, 64};
+
 class OnDuty : public testing::Test {
 protected:
     explicit OnDuty(const pc::MachineConfig& config = {});
@@ -50,6 +53,7 @@ protected:
 
     void await(const std::string& what, const std::function<bool()>& done);
     void await_state(const Mobile& mobile, MobileState state);
+    void await_radio_silence();
 
     void board_car();
     /// From wherever he is, until he stands beside his car.
@@ -62,6 +66,9 @@ protected:
 
     /// Clicks the item's icon, or an empty cell for `none`, and listens.
     bool is_refused(MenuItem item);
+
+    /// With the arrow out of the way.
+    std::vector<u8> look_at(Rect area);
 
     /// Match a status line.
     testing::Matcher<std::string> says(Text slot);

@@ -19,12 +19,6 @@ class OrdersPanel : public OnDuty {
 protected:
     OrdersPanel() { empty_the_roads(); }
 
-    /// With the arrow out of the way.
-    std::vector<u8> look_at(Rect area) {
-        const PointerLifted lifted(player.ui().pointer);
-        return player.pixels(area);
-    }
-
     void wound_selected_officer() {
         knock_down_person(officer(), down_when_shot);
         record().available = false;
@@ -56,11 +50,10 @@ TEST_F(OrdersPanel, KeepsACellPressedForAsLongAsItsOrderTakes) {
 }
 
 TEST_F(OrdersPanel, FollowsEachOfficerIntoHisCarAndOutAgain) {
-    await("the radio to fall silent", [&] { return !player.ui().ticker.open; });
+    await_radio_silence();
     player.select(swat_leader);
     EXPECT_EQ(player.status_line(), "Officer Garrod");
-    const Rect picture{0, 120, 160, 64};
-    const std::vector<u8> on_foot = look_at(picture);
+    const std::vector<u8> on_foot = look_at(officer_picture);
 
     board_car();
     player.run(1);
@@ -69,7 +62,7 @@ TEST_F(OrdersPanel, FollowsEachOfficerIntoHisCarAndOutAgain) {
                             identify, leave_car, road_block, support_menu, car_direction_menu,
                             call_swat, siren, none));
     const std::vector<u8> in_car = look_at(bottom_panel);
-    EXPECT_NE(look_at(picture), on_foot);
+    EXPECT_NE(look_at(officer_picture), on_foot);
     player.select(dravin);
     EXPECT_EQ(record().menus.shown(), make_base_menu(false));
     player.select(swat_leader);
@@ -82,7 +75,7 @@ TEST_F(OrdersPanel, FollowsEachOfficerIntoHisCarAndOutAgain) {
     player.order(park);
     await_state(car(), VehicleState::parked);
     player.order(leave_car);
-    EXPECT_EQ(look_at(picture), on_foot);
+    EXPECT_EQ(look_at(officer_picture), on_foot);
     EXPECT_EQ(record().menus.shown()[10], suspect_menu);
 }
 

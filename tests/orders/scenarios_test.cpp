@@ -75,10 +75,13 @@ TEST_F(Scenario, AnArrestByCar) {
     EXPECT_EQ(find_building(officer().position), across_town);
     bring_into_view(snatcher);
     make_wanted(snatcher);
+    await_radio_silence();
+    const std::vector<u8> on_foot = look_at(officer_picture);
     hold(snatcher);
     player.order(arrest);
 
     await_state(officer(), OfficerState::riding_with_prisoner);
+    EXPECT_NE(look_at(officer_picture), on_foot);
     EXPECT_EQ(world[snatcher].draw_mode, DrawMode::hidden);
     EXPECT_THAT(record().menus.base(), Not(Contains(suspect_menu)));
 
@@ -88,6 +91,8 @@ TEST_F(Scenario, AnArrestByCar) {
     EXPECT_EQ(world[snatcher].draw_mode, DrawMode::normal);
     EXPECT_THAT(record().menus.base(), Contains(suspect_menu));
     see_prisoner_in();
+    await_radio_silence();
+    EXPECT_EQ(look_at(officer_picture), on_foot);
 
     drive_to(across_town);
     EXPECT_EQ(find_building(officer().position), across_town) << "the car still heads for home";

@@ -12,7 +12,7 @@ class Commander {
 public:
     explicit Commander(Player& player) : player_(player), world_(player.world()) {}
 
-    /// From the map screen until the game has an ending, or the clock has run for `frame_limit`.
+    /// From the map screen until the game has an ending, or until the frame `frame_limit`.
     void play(int frame_limit);
 
 private:
