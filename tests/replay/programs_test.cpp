@@ -53,6 +53,17 @@ TEST_P(ReplayProgram, PlaysTwoGamesAndLeavesTheSameWayEveryTime) {
     }
 }
 
+TEST_P(ReplayProgram, TakesACrimeFromTheRadioToTheSentence) {
+    const TemporaryDirectory run;
+    ASSERT_EQ(run_replay(GetParam(), "crime_to_sentence.txt", run), 0);
+    EXPECT_THAT(run.read("accused.txt"), ContainsRegex("\n6 42 7. 1\n")) << "at the precinct";
+    EXPECT_THAT(run.read("sentenced.txt"), ContainsRegex("\n6 5. 2. .\n")) << "a newcomer";
+
+    // Ten per cent for the crime, and ten more for the conviction.
+    EXPECT_THAT(run.read("accused.txt"), HasSubstr(" rating 30820\n"));
+    EXPECT_THAT(run.read("sentenced.txt"), HasSubstr(" rating 43920\n"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Builds, ReplayProgram, Values("ega", "tga", "cga"),
                          [](const auto& test) { return test.param; });
 
