@@ -14,7 +14,7 @@ void expect_ending_on_screen(Player& player, Picture ending) {
     player.run(10);
     const std::vector<u8> shown = player.pixels();
     player.ui().driver.unpack_picture(ending);
-    player.ui().driver.show_picture(PaletteNumber::ending);
+    player.ui().driver.copy_picture_to_screen();
     EXPECT_TRUE(shown == player.pixels()) << "the meter stands at " << player.world().rating;
 }
 
