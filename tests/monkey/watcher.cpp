@@ -119,6 +119,9 @@ void Watcher::look_at_screen(Player& player) {
             return;
         }
     }
+    if (player.shows("attempting to load a saved game.")) {
+        throw GameBroke("a saved game that the game itself wrote and now refuses");
+    }
 }
 
 } // namespace brackmoor

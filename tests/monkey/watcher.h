@@ -11,7 +11,7 @@ namespace brackmoor {
 /// How often each thing worth reaching was reached. What never was is there too, with 0.
 using Tally = std::map<std::string_view, int>;
 
-/// A fault box, or a game that no longer answers.
+/// A fault box, a game that no longer answers, or a good saved game refused.
 struct GameBroke : std::runtime_error {
     using runtime_error::runtime_error;
 };
