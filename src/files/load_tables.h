@@ -1,4 +1,5 @@
-// Which files each build loads, in what order, and where they go.
+// Which files each build loads, in what order, and where they go. The data compiler holds every
+// file to the byte count that it has here.
 #pragma once
 
 #include "files/data_files.h"

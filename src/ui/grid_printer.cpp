@@ -9,12 +9,7 @@
 namespace brackmoor {
 namespace {
 
-constexpr std::string_view hex_digits = "0123456789ABCDEF";
 constexpr std::size_t longest_centred_text = 128;
-
-bool is_narrow(TextStyle style) {
-    return style == TextStyle::narrow || style == TextStyle::narrow_two_colour;
-}
 
 std::optional<TextStyle> style_chosen_by(GridCode code) {
     // In the order of `TextStyle`.

@@ -2,14 +2,11 @@
 #pragma once
 
 #include "video/display_driver.h"
+#include "video/fixed_font.h"
 
 #include <string_view>
 
 namespace brackmoor {
-
-inline constexpr int grid_columns = 40;
-inline constexpr int grid_rows = 25;
-inline constexpr int grid_cell_size = 8;
 
 /// The layout codes that a grid text may hold.
 enum class GridCode : u8 {

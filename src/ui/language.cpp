@@ -7,37 +7,18 @@
 namespace brackmoor {
 namespace {
 
-struct LanguageBlockEntry {
-    std::size_t offset;
-    std::size_t length;
-};
-
-constexpr std::array<LanguageBlockEntry, 5> language_table{{
-    {0x0000, 0x169D},
-    {0x169D, 0x17EE},
-    {0x2E8B, 0x1850},
-    {0x46DB, 0x17B3},
-    {0x5E8E, 0x1805},
-}};
-
-constexpr int slot_size = 2;
-constexpr int slot_bias = 0x100; ///< a slot holds its offset plus this, and 0 when it is empty
-constexpr int group_size = 4;
-
-Bytes block_of(Bytes file, LanguageBlockEntry entry) {
-    return file.subspan(entry.offset, entry.length);
-}
+using namespace language_layout;
 
 bool is_group_slot(int slot) {
     const auto is_among = [slot](Text first) {
-        return slot >= number_of(first) && slot < number_of(first) + group_size;
+        return slot >= number_of(first) && slot < number_of(first) + text_group_size;
     };
     return is_among(Text::reaction_groups) || is_among(Text::sentence_groups);
 }
 
 bool is_valid_slot(Bytes block, int slot) {
     const int value = read_word(block, slot * slot_size);
-    const int last_offset = is_group_slot(slot) ? (text_slot_count - group_size) * slot_size
+    const int last_offset = is_group_slot(slot) ? (text_slot_count - text_group_size) * slot_size
                                                 : static_cast<int>(block.size()) - 1;
     return value == 0 || (value >= slot_bias && value - slot_bias <= last_offset);
 }
@@ -45,9 +26,9 @@ bool is_valid_slot(Bytes block, int slot) {
 } // namespace
 
 bool is_valid_language_file(Bytes file) {
-    for (const LanguageBlockEntry entry : language_table) {
+    for (int language = 0; language < std::ssize(block_lengths); ++language) {
         for (int slot = 0; slot < text_slot_count; ++slot) {
-            if (!is_valid_slot(block_of(file, entry), slot)) {
+            if (!is_valid_slot(block_of(file, language), slot)) {
                 return false;
             }
         }
@@ -56,7 +37,7 @@ bool is_valid_language_file(Bytes file) {
 }
 
 void LanguageTexts::load(Bytes file, Language language) {
-    const Bytes block = block_of(file, language_table[number_of(language)]);
+    const Bytes block = block_of(file, number_of(language));
     language_block_ = {};
     std::ranges::copy(block, language_block_.begin());
     for (int slot = 0; slot < text_slot_count; ++slot) {

@@ -1,14 +1,13 @@
 // The game's dialogue, in the language chosen at start-up.
 #pragma once
 
+#include "files/language_file.h"
 #include "world/text.h"
 
 #include <array>
 #include <string_view>
 
 namespace brackmoor {
-
-enum class Language : u8 { english, french, german, italian, spanish };
 
 /// Whether every slot of every language points inside its own block.
 bool is_valid_language_file(Bytes file);

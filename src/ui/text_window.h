@@ -2,7 +2,9 @@
 // edge and scrolls at the bottom; closing the window leaves its text on the screen.
 #pragma once
 
+#include "files/language_file.h"
 #include "ui/windows.h"
+#include "video/prop_font.h"
 #include "world/names.h"
 
 #include <string_view>
@@ -19,12 +21,12 @@ enum class WindowCode : u8 {
     tab,
     line_feed,
     carriage_return = 0x0D,
-    newline,
+    newline = language_layout::newline_code,
     clear,
     foreground, ///< colour
     background, ///< colour
     scroll,
-    centre, ///< a text with an ending zero of its own
+    centre = language_layout::centre_code, ///< a text with an ending zero of its own
     home,
     text_cell = 0x16, ///< column, row
     position,         ///< x and y as signed words; a negative one stays as it is
@@ -37,7 +39,7 @@ ShortText format_decimal(u32 value, bool padded = false);
 
 class TextWindow {
 public:
-    static constexpr int line_height = 16;
+    static constexpr int line_height = PropFont::height;
 
     /// A fifth window cannot open; printing to it does nothing.
     TextWindow(Windows& windows, Rect area, WindowColours colours,

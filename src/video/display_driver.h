@@ -24,6 +24,10 @@ enum class TextStyle : u8 {
     narrow_two_colour,
 };
 
+constexpr bool is_narrow(TextStyle style) {
+    return style == TextStyle::narrow || style == TextStyle::narrow_two_colour;
+}
+
 struct GridPen {
     TextStyle style = TextStyle::plain;
     Colour fg = 0;

@@ -8,14 +8,10 @@ namespace brackmoor {
 
 namespace {
 
-// The file opens with two words for each character: its width, and where its glyph lies.
-constexpr std::size_t entry_size = 4;
-constexpr std::size_t offset_bias = 0x76;
-
 /// Nothing if the entry or its glyph reaches outside the file.
 std::optional<PropFont::Glyph> read_glyph(Bytes file, int index) {
-    const std::size_t entry = index * entry_size;
-    if (entry + entry_size > file.size()) {
+    const std::size_t entry = index * PropFont::entry_size;
+    if (entry + PropFont::entry_size > file.size()) {
         return std::nullopt;
     }
     const int width = read_word(file, entry);
@@ -24,10 +20,10 @@ std::optional<PropFont::Glyph> read_glyph(Bytes file, int index) {
     }
     const std::size_t offset = read_word(file, entry + 2);
     const std::size_t size = (width + 7) / 8 * PropFont::height;
-    if (offset < offset_bias || offset - offset_bias + size > file.size()) {
+    if (offset < PropFont::offset_bias || offset - PropFont::offset_bias + size > file.size()) {
         return std::nullopt;
     }
-    return PropFont::Glyph{width, file.subspan(offset - offset_bias, size)};
+    return PropFont::Glyph{width, file.subspan(offset - PropFont::offset_bias, size)};
 }
 
 } // namespace

@@ -9,6 +9,11 @@ class PropFont {
 public:
     static constexpr int height = 16;
 
+    // The file opens with two words for each character: its width, and its glyph's offset plus a
+    // bias.
+    static constexpr int entry_size = 4;
+    static constexpr int offset_bias = 0x76;
+
     struct Glyph {
         int width = 0;
         Bytes columns; ///< `height` bytes for every 8 pixels of width, bit 7 leftmost

@@ -33,9 +33,10 @@ constexpr std::array<std::string_view, Count> index_string_list(std::string_view
     return names;
 }
 
-// Men's first names, women's first names, surnames.
-constexpr auto person_names = index_string_list<3 * NameWord::name_count>(person_name_list, 12);
-constexpr auto building_names = index_string_list<BuildingId::count>(building_name_list, 30);
+constexpr auto person_names =
+    index_string_list<person_name_count>(person_name_list, longest_person_name);
+constexpr auto building_names =
+    index_string_list<BuildingId::count>(building_name_list, longest_building_name);
 
 constexpr std::array<std::string_view, OfficerId::count> officer_names{
     "Officer Dravin", "Officer Tolvar", "Officer Kessler",  "Officer Tiberi",  "Officer Merrit",

@@ -13,6 +13,11 @@ namespace brackmoor {
 
 using ShortText = FixedString<32>;
 
+/// Men's first names, women's first names, surnames.
+inline constexpr int person_name_count = 3 * NameWord::name_count;
+inline constexpr int longest_person_name = 12;
+inline constexpr int longest_building_name = 30;
+
 /// The face decides whether the first name is a man's or a woman's.
 ShortText make_person_name(NameWord name, FaceWord face);
 std::string_view get_building_name(BuildingId building);

@@ -67,6 +67,7 @@ enum class Text : u8 {
 };
 
 inline constexpr int text_slot_count = 145;
+inline constexpr int text_group_size = 4;
 
 /// One piece of a radio message. The ticker runs the pieces together.
 enum class RadioCode : u8 {

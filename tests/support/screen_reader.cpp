@@ -8,21 +8,21 @@
 namespace brackmoor {
 namespace {
 
-constexpr int cell_size = 8;
+constexpr int grid_cell_size = 8;
 
 u8 pixel_at(const host::Frame& frame, Point at) {
     return frame.pixels[at.y * frame.width + at.x];
 }
 
 char read_grid_cell(const host::Frame& frame, Bytes font8, Point at) {
-    std::array<u8, cell_size> ink{};
-    for (int y = 0; y < cell_size; ++y) {
-        for (int x = 0; x < cell_size; ++x) {
+    std::array<u8, grid_cell_size> ink{};
+    for (int y = 0; y < grid_cell_size; ++y) {
+        for (int x = 0; x < grid_cell_size; ++x) {
             ink[y] = static_cast<u8>(ink[y] << 1 | int{pixel_at(frame, at + Point{x, y}) != 0});
         }
     }
-    for (std::size_t glyph = 0; glyph < font8.size() / cell_size; ++glyph) {
-        if (std::ranges::equal(font8.subspan(glyph * cell_size, cell_size), ink)) {
+    for (std::size_t glyph = 0; glyph < font8.size() / grid_cell_size; ++glyph) {
+        if (std::ranges::equal(font8.subspan(glyph * grid_cell_size, grid_cell_size), ink)) {
             return static_cast<char>(' ' + glyph);
         }
     }
@@ -62,8 +62,8 @@ bool stands_at(const host::Frame& frame, const Lettering& lettering, Point at) {
 
 std::string read_grid_row(const host::Frame& frame, Bytes font8, int row) {
     std::string text;
-    for (int x = 0; x < frame.width; x += cell_size) {
-        text += read_grid_cell(frame, font8, {x, row * cell_size});
+    for (int x = 0; x < frame.width; x += grid_cell_size) {
+        text += read_grid_cell(frame, font8, {x, row * grid_cell_size});
     }
     return text.erase(text.find_last_not_of(' ') + 1);
 }

@@ -89,7 +89,7 @@ void CommonDriver::clear_text_band() {
 }
 
 void CommonDriver::scroll_screen_up() {
-    scroll_window(whole_screen, cell_size, 0);
+    scroll_window(whole_screen, grid_cell_size, 0);
 }
 
 StoredImage CommonDriver::stored_image(const GraphicsSet& set, int index) const {
@@ -154,7 +154,7 @@ Rect CommonDriver::pointer_area(Point corner) {
 }
 
 Bytes CommonDriver::cell_glyph(DataFile font, char character, Point at) const {
-    const Point last_pixel = at + Point{cell_size - 1, cell_size - 1};
+    const Point last_pixel = at + Point{grid_cell_size - 1, grid_cell_size - 1};
     if (!whole_screen.contains(at) || !whole_screen.contains(last_pixel)) {
         return {};
     }

@@ -8,11 +8,10 @@ namespace brackmoor {
 
 namespace {
 
-constexpr std::string_view hex_digits = "0123456789ABCDEF";
 constexpr Colour plain_ink = 1;
 
 /// A bit for each pixel of a grid cell.
-using CellBits = std::array<u8, cell_size>;
+using CellBits = std::array<u8, grid_cell_size>;
 
 pc::PlanarBlock strip_block(ByteStrip strip, int top, int lines) {
     return {screen_address({strip.first * 8, top}), strip.count, lines};
@@ -21,7 +20,7 @@ pc::PlanarBlock strip_block(ByteStrip strip, int top, int lines) {
 /// The glyph one pixel right and one line down, as far as that stays inside the cell.
 CellBits shadow_of(Bytes glyph) {
     CellBits shadow{};
-    for (int line = 1; line < cell_size; ++line) {
+    for (int line = 1; line < grid_cell_size; ++line) {
         shadow[line] = glyph[line - 1] >> 1;
     }
     return shadow;
@@ -55,12 +54,12 @@ void EgaDriver::paint_stencil(Bytes lines, Point at, Colour ink) {
 }
 
 void EgaDriver::plot_char(char character, Point at, const GridPen& pen) {
-    const bool narrow = pen.style == TextStyle::narrow || pen.style == TextStyle::narrow_two_colour;
-    const Bytes glyph = cell_glyph(narrow ? DataFile::narrow_font : DataFile::font8, character, at);
+    const DataFile font = is_narrow(pen.style) ? DataFile::narrow_font : DataFile::font8;
+    const Bytes glyph = cell_glyph(font, character, at);
     if (glyph.empty()) {
         return;
     }
-    const Rect cell{at.x, at.y, cell_size, cell_size};
+    const Rect cell{at.x, at.y, grid_cell_size, grid_cell_size};
     switch (pen.style) {
     case TextStyle::plain:
         screen_.write_in_colour(screen_block(cell), {glyph, 1}, plain_ink);
@@ -88,30 +87,30 @@ void EgaDriver::plot_char(char character, Point at, const GridPen& pen) {
 
 /// The narrow font keeps its glyphs in the left half of a byte, and there a 0 is ink.
 void EgaDriver::plot_char_narrow(Bytes glyph, Point at, const GridPen& pen) {
-    constexpr int half_width = cell_size / 2;
+    constexpr int half_width = grid_cell_size / 2;
     const int shift = pen.right_half ? half_width : 0;
     if (pen.style == TextStyle::narrow_two_colour) {
-        fill_window({at.x + shift, at.y, half_width, cell_size}, pen.bg);
+        fill_window({at.x + shift, at.y, half_width, grid_cell_size}, pen.bg);
     }
     CellBits ink{};
-    for (int line = 0; line < cell_size; ++line) {
+    for (int line = 0; line < grid_cell_size; ++line) {
         ink[line] = static_cast<u8>((inverted(glyph[line]) & 0xF0) >> shift);
     }
     paint_stencil(ink, at, pen.fg);
 }
 
 void EgaDriver::draw_colour_glyph(char character, Point at) {
-    const Bytes glyph =
-        fixed_glyph(files().area(DataFile::colour_font), character, pc::plane_count * cell_size);
+    const Bytes glyph = fixed_glyph(files().area(DataFile::colour_font), character,
+                                    pc::plane_count * grid_cell_size);
     if (!glyph.empty()) {
-        draw_opaque({glyph, cell_size, cell_size}, at);
+        draw_opaque({glyph, grid_cell_size, grid_cell_size}, at);
     }
 }
 
 void EgaDriver::draw_colour_string(std::string_view text, Point at) {
     for (const char character : text) {
         draw_colour_glyph(character, at);
-        at.x += cell_size;
+        at.x += grid_cell_size;
     }
 }
 
@@ -122,7 +121,7 @@ void EgaDriver::draw_hex_byte(u8 value, Point at) {
 
 void EgaDriver::draw_hex_word(u16 value, Point at) {
     draw_hex_byte(high_byte(value), at);
-    draw_hex_byte(low_byte(value), at + Point{2 * cell_size, 0});
+    draw_hex_byte(low_byte(value), at + Point{2 * grid_cell_size, 0});
 }
 
 void EgaDriver::draw_two_digits(int value, Point at) {

@@ -166,7 +166,7 @@ template <int bits_per_pixel>
 void PackedDriver<bits_per_pixel>::plot_char(char character, Point at, const GridPen& /*pen*/) {
     const Bytes glyph = cell_glyph(DataFile::font8, character, at);
     if (!glyph.empty()) {
-        draw_one_bit_image({at.x, at.y, cell_size, cell_size}, glyph, look_.text_ink);
+        draw_one_bit_image({at.x, at.y, grid_cell_size, grid_cell_size}, glyph, look_.text_ink);
     }
 }
 

@@ -1,5 +1,5 @@
 // The data files that the game loads. Each has a fixed place in the game's memory, so each is held
-// to its byte count before anything is written.
+// to its byte count in files/load_tables.cpp before anything is written.
 #pragma once
 
 #include "datac/core/encode.h"

@@ -12,15 +12,15 @@ constexpr u8 ink = 1;
 
 /// The sheets of the fixed-pitch fonts are eight grid cells wide.
 std::vector<Image> read_glyphs(const Sources& sources, std::string_view name, int glyph_width) {
-    constexpr int sheet_width = 8 * cell_size;
-    const int sheet_height = glyph_count / (sheet_width / glyph_width) * cell_size;
+    constexpr int sheet_width = 8 * grid_cell_size;
+    const int sheet_height = glyph_count / (sheet_width / glyph_width) * grid_cell_size;
     return sources.image(name, {sheet_width, sheet_height, first_colours(2)})
-        .cells(glyph_width, cell_size);
+        .cells(glyph_width, grid_cell_size);
 }
 
 /// The left half of a cell, inverted, so that the driver can use it as a mask.
 Data encode_narrow_glyph(const Image& glyph) {
-    Image cell(cell_size, cell_size, paper);
+    Image cell(grid_cell_size, grid_cell_size, paper);
     cell.paste(glyph, {0, 0});
     return encode_one_bit(cell.recoloured(std::array{ink, paper}));
 }
@@ -29,7 +29,7 @@ Data encode_narrow_glyph(const Image& glyph) {
 Data encode_colour_glyph(const Image& glyph) {
     constexpr u8 black = 7;
     constexpr u8 blue = 11;
-    Image cell(cell_size, cell_size, blue);
+    Image cell(grid_cell_size, grid_cell_size, blue);
     cell.overlay(glyph.recoloured(ink, black), {1, 1});
     cell.overlay(glyph, {0, 0});
     return encode_plane_sequential(cell);
@@ -44,8 +44,8 @@ void add_font(Output& output, const std::string& name, const Data& data) {
 
 void compile_fonts(const Sources& sources, Output& output) {
     constexpr int colour_glyph_count = 'Z' - first_glyph + 1;
-    const std::vector<Image> grid = read_glyphs(sources, "fonts/grid.xpm", cell_size);
-    const std::vector<Image> narrow = read_glyphs(sources, "fonts/narrow.xpm", cell_size / 2);
+    const std::vector<Image> grid = read_glyphs(sources, "fonts/grid.xpm", grid_cell_size);
+    const std::vector<Image> narrow = read_glyphs(sources, "fonts/narrow.xpm", grid_cell_size / 2);
     add_font(output, "font2.dat", encode_each(grid, encode_one_bit));
     add_font(output, "64column.inv", encode_each(narrow, encode_narrow_glyph));
     add_font(output, "digichar.ega",

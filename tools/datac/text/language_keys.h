@@ -1,6 +1,7 @@
 // The keys of a language source: which slots each one fills, and how the game shows its text.
 #pragma once
 
+#include "world/crime_type.h"
 #include "world/text.h"
 
 #include <array>
@@ -31,9 +32,6 @@ struct LanguageKey {
     int slots = 1;
 };
 
-inline constexpr int text_group_size = 4;
-inline constexpr int crime_type_count = 7;
-
 /// The groups lie behind the four slots that point at them.
 constexpr Text text_group(Text pointers, int group) {
     return nth_after(pointers, text_group_size * (1 + group));
@@ -46,6 +44,7 @@ constexpr Text radio_text(RadioCode code) {
 inline constexpr auto language_keys = [] {
     using enum TextForm;
     constexpr int group = text_group_size;
+    constexpr int crimes = crime_type_count - 1; // all but `none`
     return std::to_array<LanguageKey>({
         {"identify_prompt", Text::identify_prompt, status_line},
         {"approach_prompt", Text::approach_prompt, status_line},
@@ -116,8 +115,8 @@ inline constexpr auto language_keys = [] {
         {"end_of_message", radio_text(RadioCode::end_of_message), running},
         {"start_of_duty", radio_text(RadioCode::start_of_duty), running},
 
-        {"crime_names", nth_after(Text::crime_name_base, 1), crime_name, crime_type_count},
-        {"charges", nth_after(Text::charge_base, 1), running, crime_type_count},
+        {"crime_names", nth_after(Text::crime_name_base, 1), crime_name, crimes},
+        {"charges", nth_after(Text::charge_base, 1), running, crimes},
     });
 }();
 

@@ -1,28 +1,23 @@
 #include "datac/text/languages.h"
 
 #include "datac/text/language_keys.h"
-#include "datac/text/names.h"
 #include "datac/topics.h"
+#include "files/language_file.h"
+#include "video/fixed_font.h"
+#include "world/names.h"
 
 #include <algorithm>
 
 namespace brackmoor::datac {
 namespace {
 
-struct Language {
-    std::string_view source;
-    std::size_t block_length;
-};
+using namespace language_layout;
 
-constexpr auto languages = std::to_array<Language>({
-    {"text/english.txt", 5'789},
-    {"text/french.txt", 6'126},
-    {"text/german.txt", 6'224},
-    {"text/italian.txt", 6'067},
-    {"text/spanish.txt", 6'149},
-});
+/// By `Language`.
+constexpr std::array<std::string_view, block_lengths.size()> language_sources{
+    "text/english.txt", "text/french.txt", "text/german.txt", "text/italian.txt",
+    "text/spanish.txt"};
 
-constexpr int status_columns = 40;
 /// What the personnel page leaves after "Currently investigating:".
 constexpr int crime_name_pixels = 144;
 /// The introduction starts on row 5 of 12.
@@ -83,8 +78,6 @@ std::string joined(std::span<const SourceLine> lines) {
 
 /// In the window printer's codes, where each centred line runs up to a zero of its own.
 std::string centred(std::span<const SourceLine> lines, const ProportionalFont& font) {
-    constexpr char new_line = 0x0E;
-    constexpr char centre = 0x13;
     if (lines.size() > page_lines) {
         lines[page_lines].fail("a page has at most " + std::to_string(page_lines) + " lines");
     }
@@ -92,9 +85,9 @@ std::string centred(std::span<const SourceLine> lines, const ProportionalFont& f
     for (const SourceLine& line : lines) {
         font.check_fits(line, line.text, whole_screen.width);
         if (!text.empty()) {
-            text += new_line;
+            text += newline_code;
         }
-        text.append(1, centre).append(line.text).append(1, '\0');
+        text.append(1, centre_code).append(line.text).append(1, '\0');
     }
     return text;
 }
@@ -105,9 +98,9 @@ std::string slot_text(TextForm form, std::span<const SourceLine> lines,
     const SourceLine& line = lines.front();
     switch (form) {
     case TextForm::status_line:
-        return at_most(status_columns, line, line.text);
+        return at_most(grid_columns, line, line.text);
     case TextForm::status_prefix:
-        return at_most(status_columns - building_name_rules.most_characters, line, line.text);
+        return at_most(grid_columns - longest_building_name, line, line.text);
     case TextForm::speech:
         return at_most(speech_characters, line, joined(lines));
     case TextForm::centred_line:
@@ -127,9 +120,9 @@ std::string slot_text(TextForm form, std::span<const SourceLine> lines,
     return line.text;
 }
 
-class Block {
+class LanguageBlock {
 public:
-    Block() {
+    LanguageBlock() {
         for (const Text pointers : {Text::reaction_groups, Text::sentence_groups}) {
             for (int group = 0; group < text_group_size; ++group) {
                 point(nth_after(pointers, group), place_of(text_group(pointers, group)));
@@ -158,9 +151,6 @@ public:
     const Data& bytes() const { return bytes_; }
 
 private:
-    static constexpr std::size_t slot_size = 2;
-    static constexpr std::size_t slot_bias = 0x100;
-
     static std::size_t place_of(Text slot) { return number_of(slot) * slot_size; }
 
     void point(Text slot, std::size_t offset) {
@@ -182,7 +172,7 @@ private:
 
 Data compile_language(const SourceText& source, const ProportionalFont& font, std::size_t length) {
     const std::map<std::string, Entry> entries = read_entries(source);
-    Block block;
+    LanguageBlock block;
     for (const LanguageKey& key : language_keys) {
         const auto entry = entries.find(std::string(key.name));
         if (entry == entries.end()) {
@@ -201,8 +191,9 @@ Data compile_language(const SourceText& source, const ProportionalFont& font, st
 void compile_languages(const Sources& sources, Output& output) {
     const ProportionalFont font(sources);
     Data file;
-    for (const Language& language : languages) {
-        append(file, compile_language(sources.text(language.source), font, language.block_length));
+    for (std::size_t language = 0; language < language_sources.size(); ++language) {
+        const SourceText source = sources.text(language_sources[language]);
+        append(file, compile_language(source, font, block_lengths[language]));
     }
     output.add("all_lang.bin", std::move(file));
 }

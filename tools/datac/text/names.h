@@ -2,6 +2,7 @@
 #pragma once
 
 #include "datac/text/proportional_font.h"
+#include "world/names.h"
 
 namespace brackmoor::datac {
 
@@ -12,8 +13,8 @@ struct NameRules {
 };
 
 /// The police computer has 216 pixels for a building, or for a first name, a space and a surname.
-inline constexpr NameRules building_name_rules{142, 30, 216};
-inline constexpr NameRules person_name_rules{192, 12, 106};
+inline constexpr NameRules building_name_rules{BuildingId::count, longest_building_name, 216};
+inline constexpr NameRules person_name_rules{person_name_count, longest_person_name, 106};
 
 void check_name_list(const SourceText& list, const NameRules& rules, const ProportionalFont& font);
 

@@ -66,13 +66,12 @@ void ProportionalFont::check_fits(const SourceLine& line, std::string_view text,
 }
 
 Data ProportionalFont::encode() const {
-    constexpr int table_size = glyph_count * 4;
-    constexpr int offset_bias = 0x76;
+    constexpr int table_size = glyph_count * PropFont::entry_size;
     Data table;
     Data columns;
     for (const Image& glyph : glyphs_) {
         append_word(table, glyph.width());
-        append_word(table, offset_bias + table_size + static_cast<int>(columns.size()));
+        append_word(table, PropFont::offset_bias + table_size + static_cast<int>(columns.size()));
         for (int left = 0; left < glyph.width(); left += 8) {
             Image column(8, line_height);
             column.paste(glyph, {-left, 0});

@@ -6,9 +6,6 @@
 
 namespace brackmoor::datac {
 
-/// Every font starts at the space.
-inline constexpr int first_glyph = ' ';
-
 class ProportionalFont {
 public:
     explicit ProportionalFont(const SourceText& sheet);
