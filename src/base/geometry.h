@@ -23,12 +23,17 @@ struct Rect {
     /// The first row outside the rectangle.
     constexpr int bottom() const { return top + height; }
     constexpr Point top_left() const { return {left, top}; }
+    constexpr Point size() const { return {width, height}; }
     constexpr bool contains(Point point) const {
         return point.x >= left && point.x < right() && point.y >= top && point.y < bottom();
     }
 
     friend constexpr bool operator==(Rect, Rect) = default;
 };
+
+constexpr Rect rect_at(Point top_left, Point size) {
+    return {top_left.x, top_left.y, size.x, size.y};
+}
 
 inline constexpr Rect whole_screen{0, 0, 320, 200};
 

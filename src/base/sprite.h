@@ -6,11 +6,19 @@
 
 namespace brackmoor {
 
+/// The side of a sprite and of a map block, in pixels.
+inline constexpr int tile_size = 16;
+inline constexpr int map_block_count = 256;
+
+inline constexpr int images_per_vehicle = 16;
+inline constexpr int images_per_walker = 9;
+inline constexpr int images_per_signal = 3;
+
 /// Each name is the first image of a set; `Sprite::officer + 8` is that set's ninth.
 enum class Sprite : u16 {
     civilian_car = 0, ///< 15 looks of 16 images, two of which are the service vehicles
-    ambulance = 7 * 16,
-    coroner_van = 12 * 16,
+    ambulance = 7 * images_per_vehicle,
+    coroner_van = 12 * images_per_vehicle,
     police_car = 240, ///< 3 x 16 images: lights off, and the two phases of the flash
     swat_van = 288,
     officer = 304,         ///< 9 images: 4 north-south, 4 east-west, lying

@@ -3,16 +3,9 @@
 #include "video/cga/make_driver.h"
 
 namespace brackmoor {
-namespace {
-
-constexpr Colour black = 0;
-constexpr Colour cyan = 1;
-constexpr Colour magenta = 2;
-constexpr Colour white = 3;
-
-} // namespace
 
 Build cga_build() {
+    using namespace cga_colours;
     return {
         .title_banner = "Brackmoor (CGA) - The Computer Game V1.00\r\n"
                         "A police story from the city of Calverly.\r\n\n$",
@@ -30,7 +23,7 @@ Build cga_build() {
             .zone_caption_colours{black, white},
             .zone_inks{.unpatrolled = white, .selected_rookie = magenta, .other_rookie = black},
             .intro_timer_ticks = 288,
-            .sergeant_mouth{136, 72},
+            .sergeant_mouth_place = cga_sergeant_mouth.top_left(),
             .scroll_keys{Key::up, Key::right, Key::down, Key::left},
             .has_swat_picture = false,
             .clicks_before_a_shot = true,

@@ -12,7 +12,6 @@ namespace {
 
 constexpr u8 sober_step_period = 12;
 constexpr u8 drunk_step_period = 13;
-constexpr int images_per_look = 9;
 
 const Track& track_beside(const Mobile& person) {
     return person.position.x == west_track.platform_column() ? west_track : east_track;
@@ -102,7 +101,7 @@ void init_pedestrians(World& world) {
         set_staggered_pace(person, sober_step_period, number);
         person.quarter_step = static_cast<u8>(number % 4);
         person.decide_phase = person.quarter_step;
-        person.sprite_base = Sprite::pedestrian + number % 4 * images_per_look;
+        person.sprite_base = Sprite::pedestrian + number % 4 * images_per_walker;
         const u16 word = get_random(world);
         person.heading = heading_from(word);
         person.flags.assign(MobileFlag::drinker, high_byte(word) % 8 == 0);

@@ -17,7 +17,6 @@ constexpr int window_count_row = 14;
 constexpr int label_column = 36;
 constexpr Point record_number_place{288, 0};
 constexpr Rect margin_beside_clock{256, 112, 64, 8};
-constexpr Colour walkable_colour = 15;
 
 constexpr std::array<std::string_view, cell_flag_count> cell_flag_labels{
     "Crim", "Hide", "Mask", "PSpc", "CEnt", "Car ", "Bod ", "Bit0", "Bit1", "Bit2", "Walk", "DecA",
@@ -54,7 +53,7 @@ void show_cell_flags(Ui& ui) {
 }
 
 void wipe_right_margin(Ui& ui) {
-    ui.driver.fill_window(margin_beside_clock, 0);
+    ui.driver.fill_window(margin_beside_clock, colours::black);
     redraw_orders_panel(ui);
 }
 
@@ -98,7 +97,7 @@ void plot_map_flags(Ui& ui, CellFlags flags, Colour colour) {
 void show_walkable_cells(Ui& ui) {
     disable_map_view(ui.world);
     clear_to_game_palette(ui);
-    plot_map_flags(ui, CellFlag::walk, walkable_colour);
+    plot_map_flags(ui, CellFlag::walk, colours::cream);
     do {
         ui.ticks.run_game_tick();
     } while (!ui.pointer.check_confirm());

@@ -12,7 +12,6 @@
 namespace brackmoor {
 namespace {
 
-constexpr Rect progress_area{0, 0, 320, 112};
 constexpr Point heading_place{0, 6};
 
 /// Each on a new line. The cursor stays on the last, since the window has no line to spare.
@@ -102,7 +101,7 @@ void SavedGames::run_in_progress_window(std::string_view heading, Work work) {
     disable_map_view(ui_.world);
     ui_.pointer.hide_pointer();
 
-    TextWindow window(ui_.windows, progress_area, ui_.traits.report_colours);
+    TextWindow window(ui_.windows, map_view_area, ui_.traits.report_colours);
     window.set_window_cursor(heading_place);
     window.print_window_centred(heading);
     window.backspace_window_cursor();

@@ -12,7 +12,7 @@ namespace brackmoor {
 namespace {
 
 constexpr int swat_picture_retraces = 400;
-constexpr Colour fault_border = 15;
+constexpr Colour fault_border = colours::cream;
 
 constexpr Point grid_cell(int column, int row) {
     return {column * grid_cell_size, row * grid_cell_size};
@@ -29,7 +29,7 @@ void open_fault_box(Ui& ui, std::string_view first_line, std::string_view second
 /// F10 must work here: a damaged map or saved game can open a box in every tick.
 void close_fault_box(Ui& ui) {
     ui.keyboard.wait_for_key({Key::space, Key::f10});
-    ui.driver.set_border_colour(0);
+    ui.driver.set_border_colour(colours::black);
     ui.ticks.check_abort_key();
 }
 

@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, 8> credit_lines{
 constexpr u32 credits_timer_ticks = 720;
 constexpr u32 choice_timer_ticks = 72;
 
-constexpr WindowColours intro_colours{1, 0};
+constexpr WindowColours intro_colours{colours::white, colours::black};
 constexpr int intro_row = 5;
 
 struct NumberedMenu {

@@ -4,6 +4,7 @@
 #include "ui/officer_panel.h"
 #include "ui/status_line.h"
 #include "ui/ui.h"
+#include "video/picture_layout.h"
 #include "world/buildings.h"
 #include "world/names.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr Point mini_map_place{192, 0};
 /// A pixel for each cell.
-constexpr Rect mini_map_cells{196, 0, map_size, map_size};
+constexpr Rect mini_map_cells = rect_at(mini_map_place + mini_map_margin, {map_size, map_size});
 
 constexpr Sprite arrow_pointing_right = Sprite::map_arrow;
 constexpr Sprite arrow_pointing_left = Sprite::map_arrow + 1;

@@ -13,7 +13,6 @@ namespace {
 constexpr u32 layout_revision = 1;
 
 constexpr int clock_part_count = 5;
-constexpr int colour_count = 16;
 constexpr RadioCode last_radio_code = radio_code_of(BuildingId(BuildingId::count - 1));
 
 void list_fields(Archive& archive, MenuStack& stack) {

@@ -5,14 +5,15 @@
 #include "ui/officer_panel.h"
 #include "ui/text_window.h"
 #include "ui/ui.h"
+#include "video/picture_layout.h"
 
 namespace brackmoor {
 namespace {
 
-constexpr WindowColours computer_colours{1, 0};
+constexpr WindowColours computer_colours{colours::white, colours::black};
 
 /// The nine officers, and then the way back.
-constexpr ButtonGrid investigator_icons{{0, 176}, {32, 24}, OfficerId::count + 1};
+constexpr ButtonGrid investigator_icons{{0, 176}, icon_size, OfficerId::count + 1};
 
 /// The first active crime met on going round the table from `from`, which itself comes last.
 std::optional<CrimeId> find_active_crime(const World& world, CrimeId from, int direction) {

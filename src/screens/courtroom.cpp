@@ -1,6 +1,7 @@
 #include "screens/courtroom.h"
 
 #include "ui/ui.h"
+#include "video/picture_layout.h"
 
 namespace brackmoor {
 namespace {
@@ -10,8 +11,8 @@ struct DockPicture {
     Rect place;
 };
 
-constexpr DockPicture woman_in_dock{{ImageSet::dock_people, 0}, {128, 160, 64, 40}};
-constexpr DockPicture man_in_dock{{ImageSet::dock_people, 1}, {112, 160, 96, 40}};
+constexpr DockPicture accused_woman{{ImageSet::dock_people, 0}, woman_in_dock};
+constexpr DockPicture accused_man{{ImageSet::dock_people, 1}, man_in_dock};
 
 struct CourtSpeaker {
     std::optional<Image> face; ///< the judge's is part of the picture
@@ -19,17 +20,27 @@ struct CourtSpeaker {
     Mouth mouth;
 };
 
+/// The `nth` set of frames in the file of mouths.
+constexpr Mouth mouth_at(int nth, Point place) {
+    return {{ImageSet::court_mouths, nth * mouth_frame_count}, place};
+}
+
+constexpr Point prosecutor_place{256, 40};
+constexpr Point defence_place{0, 40};
+
 /// By `Speaker`.
 constexpr std::array<CourtSpeaker, 3> court_speakers{{
-    {std::nullopt, {}, {{ImageSet::court_mouths, 12}, {152, 72}}},
-    {Image{ImageSet::court_faces, 1}, {256, 40, 64, 64}, {{ImageSet::court_mouths, 0}, {280, 72}}},
-    {Image{ImageSet::court_faces, 0}, {0, 40, 64, 64}, {{ImageSet::court_mouths, 6}, {24, 64}}},
+    {std::nullopt, {}, mouth_at(2, judge_mouth.top_left())},
+    {Image{ImageSet::court_faces, 1}, rect_at(prosecutor_place, counsel_size),
+     mouth_at(0, prosecutor_place + prosecutor_mouth.top_left())},
+    {Image{ImageSet::court_faces, 0}, rect_at(defence_place, counsel_size),
+     mouth_at(1, defence_place + defence_mouth.top_left())},
 }};
 
 } // namespace
 
 void Courtroom::draw_courtroom() {
-    const DockPicture& dock = accused_.is_female() ? woman_in_dock : man_in_dock;
+    const DockPicture& dock = accused_.is_female() ? accused_woman : accused_man;
     ui_.driver.unpack_picture_with_figure(Picture::court, dock.figure, dock.place);
     ui_.driver.show_picture(PaletteNumber::court);
     typewriter_.start_at_the_top();

@@ -2,12 +2,13 @@
 
 #include "ui/map_screen.h"
 #include "ui/ui.h"
+#include "video/picture_layout.h"
 
 namespace brackmoor {
 namespace {
 
 constexpr Point mini_map_place{32, 31};
-constexpr Point first_cell = mini_map_place + Point{4, 0};
+constexpr Point first_cell = mini_map_place + mini_map_margin;
 
 /// The pins on the screen. Drawing one a second time takes it away.
 class NoticePins {

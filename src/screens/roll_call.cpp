@@ -13,7 +13,7 @@ void speak_briefing(Ui& ui) {
         ui.keyboard.clear_last_scan_code();
     }
     Typewriter(ui).speak_text(ui.texts.get_language_text(Text::roll_call),
-                              {{ImageSet::sergeant_mouths}, ui.traits.sergeant_mouth},
+                              {{ImageSet::sergeant_mouths}, ui.traits.sergeant_mouth_place},
                               skippable ? Skippable::by_any_key : Skippable::no);
 }
 

@@ -1,12 +1,11 @@
 #include "screens/typewriter.h"
 
 #include "ui/ui.h"
+#include "video/picture_layout.h"
 
 namespace brackmoor {
 namespace {
 
-constexpr Rect speech_strip{0, 4, 320, 32};
-constexpr int mouth_frame_count = 6;
 constexpr int retraces_per_character = 10;
 
 int mouth_frame_of(char character) {

@@ -5,12 +5,13 @@
 #include "ui/map_screen.h"
 #include "ui/text_window.h"
 #include "ui/ui.h"
+#include "video/picture_layout.h"
 #include "world/names.h"
 
 namespace brackmoor {
 namespace {
 
-constexpr ButtonGrid zone_tiles{{0, 0}, {64, 32}, zones_across, zones_across};
+constexpr ButtonGrid zone_tiles{{0, 0}, zone_tile_size, zones_across, zones_across};
 constexpr Point number_in_tile{6, 0};
 constexpr Point level_in_tile{20, 16};
 

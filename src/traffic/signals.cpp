@@ -5,8 +5,6 @@
 namespace brackmoor {
 namespace {
 
-constexpr int images_per_signal = 3;
-
 struct LightPhase {
     LightCode code;
     u8 ticks;

@@ -7,8 +7,6 @@
 
 namespace brackmoor {
 
-inline constexpr int images_per_vehicle = 16;
-
 /// One kind's step in the state `driving`.
 using DrivingStep = void (*)(World& world, Events& events, Mobile& vehicle);
 

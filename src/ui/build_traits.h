@@ -4,6 +4,7 @@
 
 #include "base/key.h"
 #include "ui/windows.h"
+#include "video/picture_layout.h"
 
 #include <array>
 
@@ -16,16 +17,21 @@ struct BuildTraits {
         Colour other_rookie = 0;
     };
 
-    WindowColours menu_colours{1, 10}; ///< credits, language and difficulty
-    WindowColours title_colours{1, 10};
-    WindowColours speech_colours{0, 1}; ///< roll call and trial
-    WindowColours jury_colours{1, 0};
-    WindowColours report_colours{1, 11}; ///< status pages, saving and loading
+    WindowColours menu_colours{colours::white,
+                               colours::dark_blue}; ///< credits, language and difficulty
+    WindowColours title_colours{colours::white, colours::dark_blue};
+    WindowColours speech_colours{colours::black, colours::white}; ///< roll call and trial
+    WindowColours jury_colours{colours::white, colours::black};
+    WindowColours report_colours{colours::white,
+                                 colours::blue}; ///< status pages, saving and loading
+
+    // The zone screen has a palette of its own: 0 is black, 1 white, and the rest ever deeper
+    // blues.
     WindowColours zone_caption_colours{1, 15};
     ZoneInks zone_inks{};
 
     u32 intro_timer_ticks = 216;
-    Point sergeant_mouth{128, 55};
+    Point sergeant_mouth_place = sergeant_mouth.top_left();
     std::array<Key, 4> scroll_keys{Key::p, Key::x, Key::l, Key::z}; ///< by `Heading`
     bool roll_call_can_be_skipped = true;
     bool has_swat_picture = true;

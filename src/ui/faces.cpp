@@ -20,15 +20,13 @@ constexpr std::array<FaceLayer, FaceWord::layer_count> face_layers{{
     {16, false},
 }};
 
-constexpr int variants_per_layer = 8;
-
 } // namespace
 
 void draw_face(DisplayDriver& driver, FaceWord face, Point at) {
     const int first_layer = face.is_female() ? FaceWord::layer_count : 0;
     for (int layer = 0; layer < FaceWord::layer_count; ++layer) {
         const Image image{ImageSet::identikit,
-                          (first_layer + layer) * variants_per_layer + face.variant(layer)};
+                          (first_layer + layer) * FaceWord::variant_count + face.variant(layer)};
         const Point place = at + Point{0, face_layers[layer].row_offset};
         if (face_layers[layer].opaque) {
             driver.draw_image(image, place);

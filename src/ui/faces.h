@@ -2,13 +2,12 @@
 #pragma once
 
 #include "base/geometry.h"
+#include "video/picture_layout.h"
 #include "world/identity.h"
 
 namespace brackmoor {
 
 class DisplayDriver;
-
-inline constexpr int face_size = 32;
 
 void draw_face(DisplayDriver& driver, FaceWord face, Point at);
 

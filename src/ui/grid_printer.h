@@ -37,7 +37,7 @@ struct GridTextState {
     u8 left_margin = 0;
     u8 right_margin = grid_columns - 1;
     u8 top_row = 0;
-    GridPen pen{.bg = 15};
+    GridPen pen{.bg = colours::cream};
 
     friend constexpr bool operator==(const GridTextState&, const GridTextState&) = default;
 };

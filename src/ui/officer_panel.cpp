@@ -60,9 +60,8 @@ void unhighlight_panel_cell(Ui& ui, int cell) {
 void draw_icon_sheet(Ui& ui) {
     constexpr int columns = 10;
     constexpr int rows = 6;
-    constexpr Point size = icon_panel_geometry.button_size;
     for (int icon = 0; icon < columns * rows; ++icon) {
-        ui.driver.draw_icon_at(icon, {icon / rows * size.x, icon % rows * size.y});
+        ui.driver.draw_icon_at(icon, {icon / rows * icon_size.x, icon % rows * icon_size.y});
     }
     ui.keyboard.wait_space_key();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/hotspots.h"
+#include "video/picture_layout.h"
 #include "world/ids.h"
 #include "world/menus.h"
 
@@ -11,7 +12,7 @@ namespace brackmoor {
 struct Ui;
 struct World;
 
-inline constexpr ButtonGrid icon_panel_geometry{{192, 120}, {32, 24}, 4, 3};
+inline constexpr ButtonGrid icon_panel_geometry{{192, 120}, icon_size, 4, 3};
 
 /// The icon to draw for `item`: an unavailable officer's head is hashed over.
 int resolve_icon(const World& world, MenuItem item);

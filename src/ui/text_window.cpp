@@ -12,7 +12,6 @@ namespace {
 constexpr int keep = -1;
 constexpr int tab_width = 8;
 constexpr int padded_number_length = 7;
-constexpr Colour colour_mask = 0x0F;
 
 int take_signed_word(std::string_view& text) {
     const u8 low = take_byte(text);
@@ -171,10 +170,10 @@ void TextWindow::obey(WindowCode code, std::string_view& text) {
     case WindowCode::clear:
         return clear_window();
     case WindowCode::foreground:
-        window_.colours.fg = take_byte(text) & colour_mask;
+        window_.colours.fg = take_byte(text) % colour_count;
         return;
     case WindowCode::background:
-        window_.colours.bg = take_byte(text) & colour_mask;
+        window_.colours.bg = take_byte(text) % colour_count;
         return;
     case WindowCode::scroll:
         return scroll();

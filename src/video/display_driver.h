@@ -39,8 +39,9 @@ struct GridPen {
 
 enum class SpriteCover : u8 { whole, behind_block_mask };
 
-inline constexpr int tile_size = 16;
-inline constexpr int max_view_cells = 20 * 7;
+inline constexpr Rect map_view_area{0, 0, 320, 112};
+inline constexpr int max_view_cells =
+    map_view_area.width / tile_size * (map_view_area.height / tile_size);
 
 class DisplayDriver {
 public:

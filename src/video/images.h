@@ -8,6 +8,29 @@ namespace brackmoor {
 /// A colour number 0-15 (0-3 on CGA). What it looks like depends on the palette.
 using Colour = u8;
 
+inline constexpr int colour_count = 16;
+
+/// The colours of the game palette that the code itself draws with.
+namespace colours {
+inline constexpr Colour black = 0;
+inline constexpr Colour white = 1;
+inline constexpr Colour red = 6;
+inline constexpr Colour charcoal = 7;
+inline constexpr Colour lamp = 9; ///< follows the street lamps
+inline constexpr Colour dark_blue = 10;
+inline constexpr Colour blue = 11;
+inline constexpr Colour cream = 15;
+} // namespace colours
+
+/// The CGA's four, which never change.
+namespace cga_colours {
+inline constexpr Colour black = 0;
+inline constexpr Colour cyan = 1;
+inline constexpr Colour magenta = 2;
+inline constexpr Colour white = 3;
+inline constexpr int count = 4;
+} // namespace cga_colours
+
 enum class Picture : u8 {
     office,
     notice_board,

@@ -8,13 +8,17 @@ namespace brackmoor {
 /// Four layers of three bits, lowest first, and the sex in the top bit.
 struct FaceWord {
     static constexpr int layer_count = 4;
+    static constexpr int bits_per_layer = 3;
+    static constexpr int variant_count = 1 << bits_per_layer;
     static constexpr u16 female_bit = 0x8000;
     static constexpr u16 used_bits = 0x8FFF;
 
     u16 bits = 0;
 
     constexpr bool is_female() const { return (bits & female_bit) != 0; }
-    constexpr int variant(int layer) const { return bits >> (3 * layer) & 7; }
+    constexpr int variant(int layer) const {
+        return (bits >> bits_per_layer * layer) % variant_count;
+    }
     /// The other sex, with every layer different.
     constexpr FaceWord complement() const { return {static_cast<u16>(~bits & used_bits)}; }
 

@@ -18,8 +18,9 @@ FaceWord pick_face_word(World& world) {
     FaceWord face{static_cast<u16>(get_random(world) & FaceWord::used_bits)};
     if (face.is_female()) {
         // Her hair runs through both halves of the face, so they must be a pair.
-        constexpr int lower_half = 7 << 3;
-        face.bits = static_cast<u16>((face.bits & ~lower_half) | face.variant(0) << 3);
+        constexpr int shift = FaceWord::bits_per_layer;
+        constexpr int lower_half = (FaceWord::variant_count - 1) << shift;
+        face.bits = static_cast<u16>((face.bits & ~lower_half) | face.variant(0) << shift);
     }
     return face;
 }

@@ -36,7 +36,7 @@ std::string sheet() {
     for (const char tree : std::string_view("14..............")) {
         text += '"';
         for (const char colour : {'1', '2', '3', tree}) {
-            text.append(block_side, colour);
+            text.append(tile_size, colour);
         }
         text += "\"\n";
     }
@@ -144,7 +144,8 @@ TEST_F(SmallTown, MoreThan256DifferentCellsAreRefused) {
         files["lots.txt"] +=
             name + " " + std::to_string(number / 16) + "," + std::to_string(2 + number % 16) + "\n";
     }
-    EXPECT_THAT(refusal_of([&] { compile(); }), testing::HasSubstr("needs 261 different blocks"));
+    EXPECT_THAT(refusal_of([&] { compile(); }),
+                testing::ContainsRegex("\\.txt:[0-9]+: the city needs 261 different blocks"));
 }
 
 TEST(Calverly, EveryPavementHasAnAddressAndEveryZoneItsHidingPlaces) {
@@ -153,11 +154,11 @@ TEST(Calverly, EveryPavementHasAnAddressAndEveryZoneItsHidingPlaces) {
     std::array<int, 25> hiding_places{};
     for (int number = 0; number < map_cell_count; ++number) {
         const Cell cell = nth_cell(number);
-        const auto& [flags, block, tint] = city[number];
+        const auto& [flags, block, tint, painter] = city[number];
         EXPECT_TRUE(!is_pavement(flags) || find_building(cell)) << cell.x << "," << cell.y;
         if (is_hiding_place(flags)) {
             ++hiding_places[cell.y / zone_side * 5 + cell.x / zone_side];
-            EXPECT_LT(std::ranges::count(block.mask.pixels(), 1), block_side * block_side / 2)
+            EXPECT_LT(std::ranges::count(block.mask.pixels(), 1), tile_size * tile_size / 2)
                 << "nobody would be seen at " << cell.x << "," << cell.y;
         }
     }

@@ -1,6 +1,5 @@
 #include "video/cga/cga_conversion.h"
 
-#include "video/display_driver.h"
 #include "video/packed/packed_screen.h"
 
 #include <algorithm>

@@ -10,10 +10,10 @@ namespace {
 
 using cga::group_size;
 
-constexpr PackedLook cga_look{.text_ink = 3, .ticker_top = 123, .marker_shift = 1, .marker_xor = 1};
+constexpr PackedLook cga_look{
+    .text_ink = cga_colours::white, .ticker_top = 123, .marker_shift = 1, .marker_xor = 1};
 
-constexpr GraphicsSet small_sergeant_mouths{DataFile::sergeant_mouths, 32, 16, PlaneOrder::by_row};
-constexpr int column_places_per_panel = 6;
+constexpr GraphicsSet small_sergeant_mouths{DataFile::sergeant_mouths, cga_sergeant_mouth.size()};
 
 // Masked images come in pairs of groups. A converted sprite has its cover mask and then its pixels;
 // the identikit and the people in the dock have their pixels and then a keep mask.
@@ -82,7 +82,7 @@ MutableBytes CgaDriver::picture_memory() {
 }
 
 void CgaDriver::draw_computer_panel(Panel panel) {
-    draw_panel_columns(number_of(panel) * column_places_per_panel);
+    draw_panel_columns(number_of(panel) * cga_panel_stride);
 }
 
 void CgaDriver::draw_image(Image image, Point at) {

@@ -12,11 +12,9 @@ namespace brackmoor {
 
 namespace {
 
-constexpr Rect map_view_area{0, 0, 320, 112};
 constexpr Rect text_band{0, 112, 320, 8};
 constexpr Rect caption_strip{192, 112, 128, 8};
 constexpr Point computer_panel{0, 120};
-constexpr int columns_per_panel = 5;
 
 /// In the order of `Picture`.
 constexpr std::array picture_files{
@@ -69,7 +67,7 @@ void CommonDriver::clear_screen() {
 }
 
 void CommonDriver::clear_block_32x32(Point at) {
-    clear_area({at.x, at.y, 32, 32});
+    clear_area({at.x, at.y, face_size, face_size});
 }
 
 void CommonDriver::clear_caption_strip() {
@@ -89,7 +87,7 @@ void CommonDriver::clear_text_band() {
 }
 
 void CommonDriver::scroll_screen_up() {
-    scroll_window(whole_screen, grid_cell_size, 0);
+    scroll_window(whole_screen, grid_cell_size, colours::black);
 }
 
 StoredImage CommonDriver::stored_image(const GraphicsSet& set, int index) const {

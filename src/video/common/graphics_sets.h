@@ -5,6 +5,7 @@
 #include "base/sprite.h"
 #include "files/data_files.h"
 #include "video/images.h"
+#include "video/picture_layout.h"
 
 #include <array>
 
@@ -17,6 +18,9 @@ enum class PlaneOrder : u8 {
 };
 
 struct GraphicsSet {
+    constexpr GraphicsSet(DataFile in_file, Point size, PlaneOrder planes = PlaneOrder::by_row)
+        : file(in_file), width(size.x), height(size.y), order(planes) {}
+
     DataFile file;
     int width;
     int height;
@@ -29,20 +33,21 @@ struct GraphicsSet {
 
 namespace sets {
 
-inline constexpr GraphicsSet map_blocks{DataFile::map_blocks, 16, 16, PlaneOrder::sequential};
-inline constexpr GraphicsSet mini_map{DataFile::mini_map, 128, 120, PlaneOrder::sequential};
-inline constexpr GraphicsSet zone_tile{DataFile::zone_tile, 64, 32, PlaneOrder::sequential};
-inline constexpr GraphicsSet panel_columns{DataFile::panels, 32, 64, PlaneOrder::by_row};
-inline constexpr GraphicsSet icons{DataFile::icons, 32, 24, PlaneOrder::by_row};
-inline constexpr GraphicsSet hashed_heads{DataFile::hashed_heads, 32, 24, PlaneOrder::by_row};
-inline constexpr GraphicsSet officer_heads{DataFile::officer_heads, 32, 32, PlaneOrder::by_row};
-inline constexpr GraphicsSet identikit{DataFile::identikit, 32, 16, PlaneOrder::by_row};
-inline constexpr GraphicsSet court_faces{DataFile::court_faces, 64, 64, PlaneOrder::by_row};
-inline constexpr GraphicsSet court_mouths{DataFile::court_mouths, 16, 16, PlaneOrder::by_row};
-inline constexpr GraphicsSet sergeant_mouths{DataFile::sergeant_mouths, 32, 32, PlaneOrder::by_row};
-inline constexpr GraphicsSet computer_pictures{DataFile::computer_pictures, 32, 32,
-                                               PlaneOrder::by_row};
-inline constexpr GraphicsSet dock_columns{DataFile::dock_people, 32, 64, PlaneOrder::by_row};
+using enum PlaneOrder;
+
+inline constexpr GraphicsSet map_blocks{DataFile::map_blocks, {tile_size, tile_size}, sequential};
+inline constexpr GraphicsSet mini_map{DataFile::mini_map, mini_map_size, sequential};
+inline constexpr GraphicsSet zone_tile{DataFile::zone_tile, zone_tile_size, sequential};
+inline constexpr GraphicsSet panel_columns{DataFile::panels, picture_column_size};
+inline constexpr GraphicsSet icons{DataFile::icons, icon_size};
+inline constexpr GraphicsSet hashed_heads{DataFile::hashed_heads, icon_size};
+inline constexpr GraphicsSet officer_heads{DataFile::officer_heads, {face_size, face_size}};
+inline constexpr GraphicsSet identikit{DataFile::identikit, {face_size, face_layer_height}};
+inline constexpr GraphicsSet court_faces{DataFile::court_faces, counsel_size};
+inline constexpr GraphicsSet court_mouths{DataFile::court_mouths, judge_mouth.size()};
+inline constexpr GraphicsSet sergeant_mouths{DataFile::sergeant_mouths, sergeant_mouth.size()};
+inline constexpr GraphicsSet computer_pictures{DataFile::computer_pictures, {face_size, face_size}};
+inline constexpr GraphicsSet dock_columns{DataFile::dock_people, picture_column_size};
 
 } // namespace sets
 

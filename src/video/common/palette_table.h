@@ -6,9 +6,6 @@
 
 namespace brackmoor {
 
-/// The colour of the street lamps in the game palette.
-inline constexpr Colour lamp_colour = 9;
-
 pc::RgbiPalette fixed_palette(PaletteNumber number);
 
 } // namespace brackmoor

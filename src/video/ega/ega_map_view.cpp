@@ -9,7 +9,6 @@ namespace brackmoor {
 
 namespace {
 
-constexpr int block_count = 256;
 constexpr int tile_pitch = tile_size / 8;
 constexpr int tile_plane_size = tile_pitch * tile_size;
 
@@ -54,7 +53,7 @@ void EgaDriver::upload_map_blocks() {
     if (!is_vga()) {
         return;
     }
-    for (int block = 0; block < block_count; ++block) {
+    for (int block = 0; block < map_block_count; ++block) {
         screen_.draw_opaque(one_line_at(block_address(block)),
                             as_one_line(map_graphics().block<sprite_size>(block)));
     }

@@ -93,7 +93,7 @@ void EgaDriver::blank_palette() {
 }
 
 void EgaDriver::set_street_light_step(int step) {
-    set_palette_entry(lamp_colour, street_light_shades[step]);
+    set_palette_entry(colours::lamp, street_light_shades[step]);
 }
 
 void EgaDriver::set_border_colour(Colour colour) {

@@ -8,8 +8,6 @@ namespace brackmoor {
 
 namespace {
 
-constexpr Colour plain_ink = 1;
-
 /// A bit for each pixel of a grid cell.
 using CellBits = std::array<u8, grid_cell_size>;
 
@@ -62,7 +60,7 @@ void EgaDriver::plot_char(char character, Point at, const GridPen& pen) {
     const Rect cell{at.x, at.y, grid_cell_size, grid_cell_size};
     switch (pen.style) {
     case TextStyle::plain:
-        screen_.write_in_colour(screen_block(cell), {glyph, 1}, plain_ink);
+        screen_.write_in_colour(screen_block(cell), {glyph, 1}, colours::white);
         break;
     case TextStyle::opaque:
         screen_.write_in_colour(screen_block(cell), {glyph, 1}, pen.fg);
@@ -75,7 +73,7 @@ void EgaDriver::plot_char(char character, Point at, const GridPen& pen) {
         paint_stencil(glyph, at, pen.fg);
         break;
     case TextStyle::shadow:
-        paint_stencil(shadow_of(glyph), at, 0);
+        paint_stencil(shadow_of(glyph), at, colours::black);
         paint_stencil(glyph, at, pen.fg);
         break;
     case TextStyle::narrow:

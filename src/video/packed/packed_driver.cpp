@@ -23,7 +23,7 @@ void PackedDriver<bits_per_pixel>::copy_picture_rect(Rect area) {
 
 template <int bits_per_pixel>
 void PackedDriver<bits_per_pixel>::clear_area(Rect area) {
-    screen().fill(area, 0);
+    screen().fill(area, colours::black);
 }
 
 template <int bits_per_pixel>

@@ -1,7 +1,6 @@
 #include "video/tandy/tandy_conversion.h"
 
 #include "video/common/planar_images.h"
-#include "video/display_driver.h"
 #include "video/packed/packed_screen.h"
 
 #include <algorithm>
@@ -48,7 +47,7 @@ void convert_graphics_sets(DataFiles& files) {
     }
     convert_set(files, sets::identikit);
     for (const SpriteFile& sprites : sprite_files) {
-        convert_set(files, {sprites.file, tile_size, tile_size, PlaneOrder::sequential});
+        convert_set(files, {sprites.file, {tile_size, tile_size}, PlaneOrder::sequential});
     }
 }
 

@@ -10,7 +10,7 @@ namespace brackmoor {
 namespace {
 
 constexpr PackedLook tandy_look{
-    .text_ink = 1, .ticker_top = 122, .marker_shift = 0, .marker_xor = 0x0E};
+    .text_ink = colours::white, .ticker_top = 122, .marker_shift = 0, .marker_xor = 0x0E};
 
 /// Ones in those of the byte's two pixels that have colour 0.
 constexpr u8 nibble_keep_mask(u8 pixels) {
@@ -68,10 +68,10 @@ void TandyDriver::set_zone_palette() {
 }
 
 void TandyDriver::set_picture_palette(PaletteNumber palette) {
-    constexpr Colour bright_red = 6; // the one colour that differs from the EGA's
     set_palette_16(fixed_palette(palette));
     if (palette == PaletteNumber::game) {
-        set_palette_entry(bright_red, pc::Rgbi::light_red);
+        // The one colour that differs from the EGA's.
+        set_palette_entry(colours::red, pc::Rgbi::light_red);
     }
 }
 
@@ -81,7 +81,8 @@ void TandyDriver::blank_palette() {
 
 void TandyDriver::set_street_light_step(int step) {
     constexpr int first_lit_step = 4;
-    set_palette_entry(lamp_colour, step < first_lit_step ? pc::Rgbi::dark_grey : pc::Rgbi::yellow);
+    set_palette_entry(colours::lamp,
+                      step < first_lit_step ? pc::Rgbi::dark_grey : pc::Rgbi::yellow);
 }
 
 void TandyDriver::unpack_picture(Picture picture) {

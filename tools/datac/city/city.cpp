@@ -3,16 +3,13 @@
 
 #include "datac/city/plan.h"
 #include "datac/topics.h"
+#include "video/picture_layout.h"
 
 #include <algorithm>
 #include <tuple>
 
 namespace brackmoor::datac {
 namespace {
-
-constexpr std::size_t block_count = 256;
-constexpr int mini_map_width = 128;
-constexpr int mini_map_margin = 4;
 
 /// A block as the three files of blocks hold it.
 struct EncodedBlock {
@@ -42,7 +39,7 @@ public:
     /// One of the three files; the numbers that no cell uses are blank.
     Data file(Data EncodedBlock::*form) const {
         const std::size_t length = (encode_block({}).*form).size();
-        Data data(block_count * length);
+        Data data(map_block_count * length);
         for (const auto& [block, number] : numbers_) {
             std::ranges::copy(block.*form, &data[number * length]);
         }
@@ -53,16 +50,30 @@ private:
     std::map<EncodedBlock, std::size_t> numbers_;
 };
 
+/// No one line is to blame for too many blocks, so this names the one that is cheapest to change:
+/// the painter of the block that the fewest cells show.
+[[noreturn]] void refuse_rarest_block(const City& city, BlockSet& blocks) {
+    std::vector<std::vector<int>> cells_of_block(blocks.size());
+    for (int number = 0; number < map_cell_count; ++number) {
+        cells_of_block[blocks.number_of(city[number].block)].push_back(number);
+    }
+    const int rarest = std::ranges::min(cells_of_block, {}, std::ranges::size).front();
+    const Cell place = nth_cell(rarest);
+    city[rarest].painter.fail("the city needs " + std::to_string(blocks.size()) +
+                              " different blocks, and there are only " +
+                              std::to_string(map_block_count) +
+                              "; none is rarer than the one painted here at " +
+                              std::to_string(place.x) + "," + std::to_string(place.y));
+}
+
 Data encode_map(const City& city, BlockSet& blocks) {
     CityMap map;
     for (int number = 0; number < map_cell_count; ++number) {
         map.tiles[number] = static_cast<u8>(blocks.number_of(city[number].block));
         map.flags[number] = city[number].flags;
     }
-    if (blocks.size() > block_count) {
-        throw SourceError("city/lots.txt", 0,
-                          "the city needs " + std::to_string(blocks.size()) +
-                              " different blocks, and there are only 256");
+    if (blocks.size() > map_block_count) {
+        refuse_rarest_block(city, blocks);
     }
     const auto file = store_map(map);
     return {file.begin(), file.end()};
@@ -72,8 +83,8 @@ Image draw_mini_map(const City& city, Pattern Tint::*form) {
     const Image cells = make_image(map_size, map_size, [&](int x, int y) {
         return (city[cell_number({x, y})].tint.*form).at(x, y);
     });
-    Image image(mini_map_width, map_size);
-    image.paste(cells, {mini_map_margin, 0});
+    Image image(mini_map_size.x, mini_map_size.y);
+    image.paste(cells, mini_map_margin);
     return image;
 }
 

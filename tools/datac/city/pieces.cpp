@@ -8,8 +8,6 @@ namespace brackmoor::datac {
 namespace {
 
 constexpr std::string_view colour_digits = "0123456789ABCDEF";
-/// Black, cyan, magenta and white.
-constexpr std::string_view cga_letters = "kcmw";
 constexpr u8 transparent = 0;
 /// What an overhead piece draws in this colour is its shadow, which lies on the ground.
 constexpr u8 shadow = 4;
@@ -21,8 +19,8 @@ using Tints = std::map<std::string, Tint, std::less<>>;
 struct Treatment {
     Treatment() { std::iota(colours.begin(), colours.end(), u8{0}); }
 
-    std::array<u8, 16> colours{};
-    std::array<Pattern, 16> cga;
+    std::array<u8, colour_count> colours{};
+    std::array<Pattern, colour_count> cga;
     bool overhead = false;
     std::optional<Tint> tint;
 };
@@ -72,7 +70,7 @@ void read_option(const SourceLine& line, std::string_view word, const Tints& tin
 
 Block make_block(const Image& drawn, const Treatment& treatment) {
     const auto layer = [&](auto value_of) {
-        return make_image(block_side, block_side, [&](int x, int y) {
+        return make_image(tile_size, tile_size, [&](int x, int y) {
             const u8 colour = drawn.at(x, y);
             return colour == transparent ? Block::clear : static_cast<u8>(value_of(colour, x, y));
         });
@@ -85,11 +83,10 @@ Block make_block(const Image& drawn, const Treatment& treatment) {
 }
 
 Piece cut_piece(const Sheet& sheet, Point place, Extent extent, const Treatment& treatment) {
-    const Image drawn =
-        sheet.image.cropped({place.x * block_side, place.y * block_side,
-                             extent.columns * block_side, extent.rows * block_side});
+    const Image drawn = sheet.image.cropped({place.x * tile_size, place.y * tile_size,
+                                             extent.columns * tile_size, extent.rows * tile_size});
     Piece piece{extent, {}, treatment.tint};
-    for (const Image& cell : drawn.cells(block_side, block_side)) {
+    for (const Image& cell : drawn.cells(tile_size, tile_size)) {
         piece.blocks.push_back(make_block(cell, treatment));
     }
     return piece;
@@ -153,7 +150,7 @@ Pieces::Pieces(const Sources& sources) {
                                read_pattern(line, words[3], cga_letters)};
         } else if (words[0] == "sheet") {
             const Extent extent = read_extent(line, words[2], largest_sheet);
-            const ImageRules rules{extent.columns * block_side, extent.rows * block_side};
+            const ImageRules rules{extent.columns * tile_size, extent.rows * tile_size};
             sheet = {extent, sources.image("city/" + words[1], rules), with_options({})};
         } else if (pieces_.contains(words[0])) {
             line.fail("there already is a piece '" + words[0] + "'");

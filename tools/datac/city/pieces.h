@@ -2,6 +2,7 @@
 // its sheet and how it shows in the CGA colours and on the mini-map.
 #pragma once
 
+#include "base/sprite.h"
 #include "datac/core/sources.h"
 
 #include <map>
@@ -9,17 +10,15 @@
 
 namespace brackmoor::datac {
 
-inline constexpr int block_side = 16;
-
 /// The picture of one map cell.
 struct Block {
     /// In a piece, a pixel that leaves what is under it.
     static constexpr u8 clear = 0xFF;
 
-    Image colours{block_side, block_side};
-    Image cga{block_side, block_side};
+    Image colours{tile_size, tile_size};
+    Image cga{tile_size, tile_size};
     /// 1 where the picture stands in front of a walker.
-    Image mask{block_side, block_side};
+    Image mask{tile_size, tile_size};
 
     void paint(const Block& over);
     bool covers_walkers() const;

@@ -40,12 +40,13 @@ CityCell& cell_at(City& city, Point place) {
     return city[cell_number({place.x, place.y})];
 }
 
-void paint(City& city, const Piece& piece, Point top_left, Extent extent) {
+void paint(City& city, const Piece& piece, Point top_left, Extent extent, const SourceLine& line) {
     for (int y = 0; y < extent.rows; ++y) {
         for (int x = 0; x < extent.columns; ++x) {
             CityCell& cell = cell_at(city, top_left + Point{x, y});
             cell.block.paint(piece.block_at({x, y}, extent));
             cell.tint = piece.tint.value_or(cell.tint);
+            cell.painter = line;
         }
     }
 }
@@ -75,7 +76,8 @@ void apply_row(City& city, const SourceLine& line, int y, const std::map<char, K
     const std::vector<std::string> words = line.words();
     if (words.size() != 2 || line.integer(words[0], 0, city_extent.rows - 1) != y ||
         std::ssize(words[1]) != city_extent.columns) {
-        line.fail("expected the number " + std::to_string(y) + " and 120 characters");
+        line.fail("expected the number " + std::to_string(y) + " and " +
+                  std::to_string(city_extent.columns) + " characters");
     }
     for (int x = 0; x < city_extent.columns; ++x) {
         const auto key = legend.find(words[1][x]);
@@ -85,7 +87,7 @@ void apply_row(City& city, const SourceLine& line, int y, const std::map<char, K
         }
         cell_at(city, {x, y}).flags.set(key->second.flags);
         if (key->second.piece != nullptr) {
-            paint(city, *key->second.piece, {x, y}, {});
+            paint(city, *key->second.piece, {x, y}, {}, line);
         }
     }
 }
@@ -104,7 +106,8 @@ void apply_grid(City& city, const SourceText& source, const Pieces& pieces) {
         }
     }
     if (rows != city_extent.rows) {
-        source.fail("the grid has " + std::to_string(rows) + " rows, not 120");
+        source.fail("the grid has " + std::to_string(rows) + " rows, not " +
+                    std::to_string(city_extent.rows));
     }
 }
 
@@ -119,7 +122,7 @@ void apply_placement(City& city, const SourceLine& line, Point lot, const Pieces
         words.size() == 3 ? read_extent(line, words[2], city_extent) : piece.extent;
     const Extent places{city_extent.columns - lot.x - extent.columns + 1,
                         city_extent.rows - lot.y - extent.rows + 1};
-    paint(city, piece, lot + read_place(line, words[1], places), extent);
+    paint(city, piece, lot + read_place(line, words[1], places), extent, line);
 }
 
 /// "lot COLUMN,ROW", then the placements that count from there, with semicolons between them.

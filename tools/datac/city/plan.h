@@ -13,6 +13,8 @@ struct CityCell {
     CellFlags flags;
     Block block;
     Tint tint;
+    /// The last line to paint it.
+    SourceLine painter;
 };
 
 /// In the order of `cell_number`.

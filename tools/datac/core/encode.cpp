@@ -91,12 +91,10 @@ Data encode_row_planar(const Image& image) {
 }
 
 Data encode_planar_picture(const Image& image, const PicturePalette& palette) {
-    // The VGA driver multiplies by 5, so 13 would overflow the DAC's six bits.
-    constexpr int brightest = 12;
     require(image.bounds() == whole_screen, "a picture must fill the screen");
     Data data;
     for (const Rgb colour : palette) {
-        require(std::max({colour.red, colour.green, colour.blue}) <= brightest,
+        require(std::max({colour.red, colour.green, colour.blue}) <= brightest_component,
                 "a picture's palette has a component above 12");
         data.push_back(colour.red);
         data.push_back(static_cast<u8>(colour.green << 4 | colour.blue));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "datac/core/image.h"
+#include "video/images.h"
 
 #include <array>
 
@@ -11,8 +12,10 @@ namespace brackmoor::datac {
 
 using Data = std::vector<u8>;
 
-/// A full-screen picture's own colours, each component 0-12.
-using PicturePalette = std::array<Rgb, 16>;
+/// A full-screen picture's own colours.
+using PicturePalette = std::array<Rgb, colour_count>;
+/// The VGA driver multiplies a component by 5, so one more would overflow the DAC's six bits.
+inline constexpr int brightest_component = 12;
 
 void append(Data& data, Bytes more);
 /// Low byte first.

@@ -3,8 +3,13 @@
 namespace brackmoor::datac {
 
 Image GraphicsSet::sheet(std::string_view name, int width, int height) const {
-    return sources_.image(std::string(name) + (is_cga() ? "_cga.xpm" : ".xpm"),
-                          {width, height, first_colours(is_cga() ? 4 : 16)});
+    return sources_.image(
+        std::string(name) + (is_cga() ? "_cga.xpm" : ".xpm"),
+        {width, height, first_colours(is_cga() ? cga_colours::count : colour_count)});
+}
+
+Images GraphicsSet::cells(std::string_view name, Point cell_size, int columns, int rows) const {
+    return sheet(name, columns * cell_size.x, rows * cell_size.y).cells(cell_size.x, cell_size.y);
 }
 
 std::string GraphicsSet::name_of(std::string_view file) const {
@@ -24,8 +29,8 @@ void GraphicsSet::add_pictures(std::string_view file, std::span<const Image> ima
 }
 
 void compile_both_sets(const Sources& sources, Output& output, void (&compile)(GraphicsSet&)) {
-    for (const auto colours : {GraphicsSet::Colours::sixteen, GraphicsSet::Colours::four}) {
-        GraphicsSet set(colours, sources, output);
+    for (const Depth depth : {Depth::sixteen_colours, Depth::cga}) {
+        GraphicsSet set(depth, sources, output);
         compile(set);
     }
 }

@@ -4,22 +4,20 @@
 
 #include "datac/core/output.h"
 #include "datac/core/sources.h"
+#include "video/images.h"
 
 namespace brackmoor::datac {
 
-using Images = std::vector<Image>;
-
 /// A fifth colour, for where a CGA overlay lets the screen show through.
-inline constexpr u8 cga_clear = 4;
+inline constexpr u8 cga_clear = cga_colours::count;
 
 class GraphicsSet {
 public:
-    enum class Colours { sixteen, four };
+    GraphicsSet(Depth depth, const Sources& sources, Output& output)
+        : depth_(depth), sources_(sources), output_(output) {}
 
-    GraphicsSet(Colours colours, const Sources& sources, Output& output)
-        : colours_(colours), sources_(sources), output_(output) {}
-
-    bool is_cga() const { return colours_ == Colours::four; }
+    Depth depth() const { return depth_; }
+    bool is_cga() const { return depth_ == Depth::cga; }
     const Sources& sources() const { return sources_; }
     Output& output() { return output_; }
     /// The file's name with this set's folder before it.
@@ -27,6 +25,8 @@ public:
 
     /// This set's form of a sheet, which is named without ".xpm".
     Image sheet(std::string_view name, int width, int height) const;
+    /// A sheet of so many cells across and down, cut up in reading order.
+    Images cells(std::string_view name, Point cell_size, int columns, int rows = 1) const;
 
     void add(std::string_view file, Data data);
     /// Adds a file of sprites, or of anything else that is stored plane by plane.
@@ -35,7 +35,7 @@ public:
     void add_pictures(std::string_view file, std::span<const Image> images);
 
 private:
-    Colours colours_;
+    Depth depth_;
     const Sources& sources_;
     Output& output_;
 };

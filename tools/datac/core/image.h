@@ -5,6 +5,7 @@
 #include "base/types.h"
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace brackmoor::datac {
@@ -17,6 +18,12 @@ struct Rgb {
 
     friend constexpr bool operator==(Rgb, Rgb) = default;
 };
+
+/// Every picture is made twice: for the sixteen-colour adapters, and in the CGA's four colours.
+enum class Depth { sixteen_colours, cga };
+
+/// How the sources write the CGA's black, cyan, magenta and white.
+inline constexpr std::string_view cga_letters = "kcmw";
 
 class Image {
 public:
@@ -61,6 +68,8 @@ private:
     int height_ = 0;
     std::vector<u8> pixels_;
 };
+
+using Images = std::vector<Image>;
 
 /// The image whose pixel (x, y) has the colour `colour_at(x, y)`.
 template <typename ColourAt>

@@ -1,6 +1,7 @@
 // Reading a source line by line, and refusing it in words that name the file and the line.
 #pragma once
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ class SourceError : public std::runtime_error {
 public:
     SourceError(std::string_view file, int line, std::string_view message);
 };
+
+using Words = std::span<const std::string>;
 
 struct SourceLine {
     std::string file;

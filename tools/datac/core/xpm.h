@@ -4,6 +4,7 @@
 
 #include "datac/core/image.h"
 #include "datac/core/source_text.h"
+#include "video/images.h"
 
 #include <bitset>
 #include <initializer_list>
@@ -20,7 +21,7 @@ ColourSet only_colours(std::initializer_list<int> colours);
 struct ImageRules {
     int width = 0;
     int height = 0;
-    ColourSet colours = first_colours(16);
+    ColourSet colours = first_colours(colour_count);
 };
 
 struct Xpm {

@@ -82,7 +82,7 @@ std::string path_of_colour(const Image& image, u8 colour, Point top_left) {
 
 /// The paths that stand for an <image> line. As paths, an inset takes its place among the shapes.
 std::string inset_paths(const SourceLine& line, const Sources& sources, const Tones& tones) {
-    constexpr int furthest = 2000;
+    constexpr int furthest = furthest_coordinate;
     const auto number = [&](const std::string& name, int least, int most, int otherwise) {
         const auto found = find_attribute(line, name);
         return line.integer(found ? found->value : std::to_string(otherwise), least, most);

@@ -2,6 +2,7 @@
 // it, to OUTPUT-vga.png, -ega.png and -cga.png, and prints what a full-screen one packs to.
 
 #include "datac/drawing/drawing.h"
+#include "pc/video/rgbi.h"
 
 #include <cairo.h>
 
@@ -10,12 +11,10 @@
 namespace brackmoor::datac {
 namespace {
 
-using ScreenColours = std::array<u32, 16>;
+using ScreenColours = std::array<u32, colour_count>;
 
-constexpr ScreenColours ega_colours{0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
-                                    0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
-                                    0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
-constexpr ScreenColours cga_colours{0x000000, 0x55FFFF, 0xFF55FF, 0xFFFFFF};
+constexpr ScreenColours cga_screen{rgb_of(pc::Rgbi::black), rgb_of(pc::Rgbi::light_cyan),
+                                   rgb_of(pc::Rgbi::light_magenta), rgb_of(pc::Rgbi::white)};
 
 /// Enlarged three times, with pixels 1.2 times as tall as wide.
 void write_png(const std::string& path, const Image& image, const ScreenColours& colours) {
@@ -39,13 +38,13 @@ void write_png(const std::string& path, const Image& image, const ScreenColours&
 
 void preview(const Drawing& drawing, const std::string& output,
              const std::vector<std::string>& layers) {
-    const auto level = [](u8 component) { return component * 5U * 255 / 63; };
+    const auto level = [](u8 component) { return static_cast<u8>(component * 5); };
     ScreenColours vga{};
     ScreenColours ega{};
     for (std::size_t colour = 0; colour < vga.size(); ++colour) {
         const Rgb rgb = drawing.tones().palette[colour];
-        vga[colour] = level(rgb.red) << 16 | level(rgb.green) << 8 | level(rgb.blue);
-        ega[colour] = ega_colours[drawing.tones().ega[colour]];
+        vga[colour] = pc::rgb_of({level(rgb.red), level(rgb.green), level(rgb.blue)});
+        ega[colour] = rgb_of(static_cast<pc::Rgbi>(drawing.tones().ega[colour]));
     }
 
     const View sixteen{Depth::sixteen_colours, layers};
@@ -53,7 +52,7 @@ void preview(const Drawing& drawing, const std::string& output,
     const Image image = drawing.paint(sixteen);
     write_png(output + "-vga.png", image, vga);
     write_png(output + "-ega.png", image, ega);
-    write_png(output + "-cga.png", drawing.paint(cga), cga_colours);
+    write_png(output + "-cga.png", drawing.paint(cga), cga_screen);
     if (image.bounds() == whole_screen) {
         std::cout << "packs to " << drawing.packed(sixteen).size() << " bytes, and to "
                   << drawing.packed(cga).size() << " for the CGA\n";

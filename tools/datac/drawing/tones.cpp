@@ -8,17 +8,14 @@
 namespace brackmoor::datac {
 namespace {
 
-using Words = std::span<const std::string>;
 using Patterns = std::map<std::string, Data, std::less<>>;
 
 /// A drawing is rasterised with a tone's number, from 1, in one byte.
 constexpr std::size_t most_tones = 255;
-constexpr int last_colour = 15;
-constexpr int brightest_component = 12;
+constexpr int last_colour = colour_count - 1;
 
-constexpr std::string_view cga_letters = "kcmw";
-constexpr std::array<u8, 4> cga_darker{0, 0, 0, 1};
-constexpr std::array<u8, 4> cga_lighter{2, 3, 3, 3};
+constexpr std::array<u8, cga_colours::count> cga_darker{0, 0, 0, 1};
+constexpr std::array<u8, cga_colours::count> cga_lighter{2, 3, 3, 3};
 
 /// The 4 x 4 ordered dither that covers this much, to the nearest sixteenth.
 Data ordered_dither(int per_cent) {
@@ -103,11 +100,12 @@ struct MixReader {
 };
 
 Gradient read_gradient(const SourceLine& line, Words words) {
-    constexpr int furthest = 2000;
     if (words.size() != 5) {
         line.fail(words[0] + " takes four numbers");
     }
-    const auto number = [&](int index) { return line.integer(words[index], -furthest, furthest); };
+    const auto number = [&](int index) {
+        return line.integer(words[index], -furthest_coordinate, furthest_coordinate);
+    };
     const Gradient gradient{words[0] == "around", {number(1), number(2)}, {number(3), number(4)}};
     if (gradient.radial ? gradient.reach.x <= 0 || gradient.reach.y <= 0
                         : gradient.reach == gradient.origin) {

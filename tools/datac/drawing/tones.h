@@ -32,7 +32,8 @@
 
 namespace brackmoor::datac {
 
-enum class Depth { sixteen_colours, cga };
+/// No place in a drawing or its paint box lies further from the origin.
+inline constexpr int furthest_coordinate = 2000;
 
 struct Ink {
     enum class Kind : u8 { colour, clear, dark, light };
@@ -74,9 +75,9 @@ struct Tone {
 
 struct Tones {
     PicturePalette palette{};
-    std::array<u8, 16> ega{};
-    std::array<u8, 16> darker{};
-    std::array<u8, 16> lighter{};
+    std::array<u8, colour_count> ega{};
+    std::array<u8, colour_count> darker{};
+    std::array<u8, colour_count> lighter{};
     std::vector<Tone> list;
 
     std::optional<std::size_t> find(std::string_view name) const;

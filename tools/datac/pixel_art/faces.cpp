@@ -2,25 +2,24 @@
 
 #include "datac/core/graphics_set.h"
 #include "datac/topics.h"
+#include "video/picture_layout.h"
+#include "world/identity.h"
+#include "world/ids.h"
 
 namespace brackmoor::datac {
 namespace {
 
-constexpr int face_size = 32;
-constexpr int layer_height = 16;
-constexpr int layer_count = 4;
-constexpr int variant_count = 8;
-constexpr int officer_count = 9;
-
 /// Faces are shown in the game's palette and in the courtroom's, and these colours are alike in
-/// both. Of the others, 9 follows the street lamps, and the courtroom has its own use for 6 and 10.
+/// both. Of the others, one follows the street lamps, and the courtroom has its own use for two.
 ColourSet identikit_colours() {
-    return first_colours(16) & ~only_colours({6, 9, 10});
+    return first_colours(colour_count) &
+           ~only_colours({colours::lamp, colours::red, colours::dark_blue});
 }
 
-Images read_layers(const Sources& sources, const std::string& name, ColourSet colours) {
-    const ImageRules rules{variant_count * face_size, layer_count * layer_height, colours};
-    return sources.image("faces/" + name, rules).cells(face_size, layer_height);
+Images read_layers(const Sources& sources, const std::string& name, ColourSet allowed) {
+    const ImageRules rules{FaceWord::variant_count * face_size,
+                           FaceWord::layer_count * face_layer_height, allowed};
+    return sources.image("faces/" + name, rules).cells(face_size, face_layer_height);
 }
 
 Data identikit(const Sources& sources, const std::string& name) {
@@ -33,8 +32,8 @@ Data cga_identikit(const Sources& sources, const std::string& name) {
 }
 
 void add_portraits(GraphicsSet& set) {
-    const Image sheet = set.sheet("faces/officers", officer_count * face_size, face_size);
-    set.add_pictures("digoffic.dat", sheet.cells(face_size, face_size));
+    set.add_pictures("digoffic.dat",
+                     set.cells("faces/officers", {face_size, face_size}, OfficerId::count));
 }
 
 } // namespace

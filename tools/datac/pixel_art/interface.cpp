@@ -2,34 +2,29 @@
 
 #include "datac/core/graphics_set.h"
 #include "datac/topics.h"
+#include "video/picture_layout.h"
+#include "world/ids.h"
+#include "world/menus.h"
 
 #include <algorithm>
 
 namespace brackmoor::datac {
 namespace {
 
-constexpr int icon_width = 32;
-constexpr int icon_height = 24;
-
 /// The button of an officer who cannot be chosen: every other pixel black, with the bevel left
 /// whole.
 Image hashed(const Image& head) {
-    constexpr Rect inside_bevel{1, 1, icon_width - 2, icon_height - 2};
-    return make_image(icon_width, icon_height, [&](int x, int y) {
+    constexpr Rect inside_bevel{1, 1, icon_size.x - 2, icon_size.y - 2};
+    return make_image(icon_size.x, icon_size.y, [&](int x, int y) {
         return inside_bevel.contains({x, y}) && (x + y) % 2 == 0 ? 0 : head.at(x, y);
     });
 }
 
-Images read_icons(const GraphicsSet& set, std::string_view name, int columns, int rows) {
-    return set.sheet(name, columns * icon_width, rows * icon_height).cells(icon_width, icon_height);
-}
-
 void add_icons(GraphicsSet& set) {
-    constexpr int first_head = 31;
-    Images icons = read_icons(set, "interface/icons", 5, 10);
-    Images heads = read_icons(set, "faces/head_icons", 9, 1);
+    Images icons = set.cells("interface/icons", icon_size, 5, 10);
+    Images heads = set.cells("faces/head_icons", icon_size, OfficerId::count);
 
-    std::ranges::copy(heads, icons.begin() + first_head);
+    std::ranges::copy(heads, icons.begin() + icon_of(MenuItem::first_officer));
     // The CGA build loads no icon 0: its empty cell is black.
     set.add_pictures("icons.dat", std::span(icons).subspan(set.is_cga() ? 1 : 0));
 
@@ -38,18 +33,16 @@ void add_icons(GraphicsSet& set) {
 }
 
 void add_panels(GraphicsSet& set) {
-    constexpr int width = 160;
-    constexpr int height = 64;
-    constexpr int column_width = 32;
 
     Images columns;
     for (const std::string name : {"on_foot", "in_car", "radio"}) {
-        // The CGA build's panels lie six columns apart.
         if (set.is_cga() && !columns.empty()) {
-            columns.emplace_back(column_width, height);
+            columns.insert(columns.end(), cga_panel_stride - columns_per_panel,
+                           Image(picture_column_size.x, picture_column_size.y));
         }
-        const Image panel = set.sheet("interface/panel_" + name, width, height);
-        std::ranges::move(panel.cells(column_width, height), std::back_inserter(columns));
+        std::ranges::move(
+            set.cells("interface/panel_" + name, picture_column_size, columns_per_panel),
+            std::back_inserter(columns));
     }
     set.add_pictures("pcpanels.dat", columns);
 }
@@ -74,8 +67,8 @@ Data encode_shifted(const Image& arrow) {
 void compile_set(GraphicsSet& set) {
     add_icons(set);
     add_panels(set);
-    set.add_pictures("investig.dat", set.sheet("interface/computer", 4 * 32, 32).cells(32, 32));
-    set.add_sprites("dronebox.ega", Images{set.sheet("interface/zone_tile", 64, 32)});
+    set.add_pictures("investig.dat", set.cells("interface/computer", {face_size, face_size}, 4));
+    set.add_sprites("dronebox.ega", set.cells("interface/zone_tile", zone_tile_size, 1));
 
     const Image arrow = set.sheet("interface/pointer", 16, 16);
     set.add("mouseptr.rot", set.is_cga() ? encode_cga_two_plane(arrow) : encode_shifted(arrow));

@@ -1,15 +1,14 @@
 // What stands or moves on the map besides the road vehicles: people, trains, signals and markers.
 
+#include "base/sprite.h"
 #include "datac/core/graphics_set.h"
 #include "datac/topics.h"
 
 namespace brackmoor::datac {
 namespace {
 
-constexpr int side = 16;
-
 Images read_sprites(const GraphicsSet& set, const std::string& name, int columns, int rows = 1) {
-    return set.sheet("sprites/" + name, columns * side, rows * side).cells(side, side);
+    return set.cells("sprites/" + name, {tile_size, tile_size}, columns, rows);
 }
 
 void append_turned(Images& images, std::span<const Image> more, int quarter_turns) {
@@ -19,7 +18,7 @@ void append_turned(Images& images, std::span<const Image> more, int quarter_turn
 }
 
 void add_walkers(GraphicsSet& set) {
-    constexpr std::size_t poses = 9;
+    constexpr std::size_t poses = images_per_walker;
     constexpr std::size_t citizen_looks = 4;
     const Images sheet = read_sprites(set, "walkers", poses, 1 + citizen_looks + 1);
     const std::span walkers(sheet);
@@ -38,7 +37,7 @@ void add_walkers(GraphicsSet& set) {
 
 /// For lanes running south, west, north and east.
 void add_traffic_lights(GraphicsSet& set) {
-    const Images southbound = read_sprites(set, "traffic_light", 3);
+    const Images southbound = read_sprites(set, "traffic_light", images_per_signal);
     Images lights;
     for (int quarter_turns = 0; quarter_turns < 4; ++quarter_turns) {
         append_turned(lights, southbound, quarter_turns);
@@ -48,7 +47,7 @@ void add_traffic_lights(GraphicsSet& set) {
 
 /// West and east of the tracks for the kerb lane, then the same for the inner lane.
 void add_crossing_gates(GraphicsSet& set) {
-    constexpr std::size_t phases = 3;
+    constexpr std::size_t phases = images_per_signal;
     const Images sheet = read_sprites(set, "crossing_gate", phases, 2);
     Images gates;
     for (const auto west : {std::span(sheet).first(phases), std::span(sheet).last(phases)}) {

@@ -10,9 +10,6 @@
 namespace brackmoor::datac {
 namespace {
 
-constexpr int side = 16;
-constexpr int images_per_look = 16;
-
 /// The rows of the sheet.
 enum class Body {
     saloon,
@@ -77,7 +74,7 @@ constexpr auto traffic_looks = std::to_array<Look>({
 });
 
 constexpr Body body_at(Sprite sprite) {
-    return traffic_looks.at(number_of(sprite) / images_per_look).body;
+    return traffic_looks.at(number_of(sprite) / images_per_vehicle).body;
 }
 static_assert(body_at(Sprite::ambulance) == Body::ambulance);
 static_assert(body_at(Sprite::coroner_van) == Body::coroner_van);
@@ -90,7 +87,7 @@ Image painted(const Image& view, Paint paint, bool cga) {
     if (cga) {
         return view.recoloured(primer.cga, paint.cga);
     }
-    return make_image(side, side, [&](int x, int y) {
+    return make_image(tile_size, tile_size, [&](int x, int y) {
         const u8 colour = view.at(x, y);
         return colour == primer.base        ? paint.base
                : colour == primer.shade     ? paint.shade
@@ -100,16 +97,16 @@ Image painted(const Image& view, Paint paint, bool cga) {
 }
 
 Image moved(const Image& image, Point by) {
-    Image result(side, side);
+    Image result(tile_size, tile_size);
     result.paste(image, by);
     return result;
 }
 
 /// The light comes from the north-west whichever way the vehicle heads.
 Image with_shadow(const Image& image) {
-    constexpr u8 shadow = 7;
-    const Image silhouette =
-        make_image(side, side, [&](int x, int y) { return image.at(x, y) == 0 ? 0 : shadow; });
+    const Image silhouette = make_image(tile_size, tile_size, [&](int x, int y) {
+        return image.at(x, y) == 0 ? colours::black : colours::charcoal;
+    });
     Image result = moved(silhouette, {1, 1});
     result.overlay(image, {0, 0});
     return result;
@@ -119,10 +116,10 @@ Image with_shadow(const Image& image) {
 Images poses_of(const Image& north, const Image& north_east, const Image& east) {
     const std::array headings{north, east, north.rotated(2), east.rotated(2)};
     // A vehicle is half a lane wide, so one can pass another that is parked in the same cell.
-    constexpr int step = side / 4;
+    constexpr int step = tile_size / 4;
     constexpr std::array<Point, 4> to_the_right{{{step, 0}, {0, step}, {-step, 0}, {0, -step}}};
 
-    Images poses(images_per_look);
+    Images poses(images_per_vehicle);
     for (std::size_t heading = 0; heading < headings.size(); ++heading) {
         poses[2 * heading] = headings[heading];
         poses[2 * heading + 1] = north_east.rotated(static_cast<int>(heading));
@@ -136,8 +133,8 @@ Images images_of(std::span<const Look> looks, const Image& sheet, bool cga) {
     Images images;
     for (const Look& look : looks) {
         const auto view = [&](int column) {
-            const Image drawn =
-                sheet.cropped({column * side, number_of(look.body) * side, side, side});
+            const Image drawn = sheet.cropped(
+                {column * tile_size, number_of(look.body) * tile_size, tile_size, tile_size});
             return look.paint ? painted(drawn, *look.paint, cga) : drawn;
         };
         for (const Image& pose : poses_of(view(0), view(1), view(2))) {
@@ -149,7 +146,8 @@ Images images_of(std::span<const Look> looks, const Image& sheet, bool cga) {
 }
 
 void compile_set(GraphicsSet& set) {
-    const Image sheet = set.sheet("sprites/vehicles", views_per_body * side, body_count * side);
+    const Image sheet =
+        set.sheet("sprites/vehicles", views_per_body * tile_size, body_count * tile_size);
     set.add_sprites("allcars.ega", images_of(traffic_looks, sheet, set.is_cga()));
     set.add_sprites("newofcar.ega", images_of(patrol_car_looks, sheet, set.is_cga()));
     set.add_sprites("swatvan.ega", images_of(swat_van_looks, sheet, set.is_cga()));

@@ -4,43 +4,26 @@
 #include "datac/core/graphics_set.h"
 #include "datac/drawing/drawing.h"
 #include "datac/topics.h"
+#include "video/picture_layout.h"
 
 namespace brackmoor::datac {
 namespace {
 
-constexpr int mouth_count = 6;
 constexpr std::string_view court_tones = "court/court.tones";
 
-/// The game types the speeches here without clearing, and scrolls in the colour of the paper.
-constexpr Rect speech_strip{0, 4, 320, 32};
-constexpr u8 paper = 1;
-constexpr u8 cga_paper = 3;
-
-constexpr Rect counsel_picture{0, 0, 64, 64};
-constexpr Rect prosecutor_mouth{24, 32, 16, 16};
-constexpr Rect defence_mouth{24, 24, 16, 16};
-constexpr Rect judge_mouth{152, 72, 16, 16};
-constexpr Rect sergeant_mouth{128, 55, 32, 32};
-constexpr Rect cga_sergeant_mouth{136, 72, 32, 16};
-
-/// The figures in the dock are stored as tall as this, though only their top 40 lines are drawn.
-constexpr int dock_stored_height = 64;
-constexpr int dock_column_width = 32;
-
-Depth depth_of(const GraphicsSet& set) {
-    return set.is_cga() ? Depth::cga : Depth::sixteen_colours;
+void check_size(const SourceText& source, const Image& painted, Point size) {
+    if (painted.bounds().size() != size) {
+        source.fail("must be " + std::to_string(size.x) + " x " + std::to_string(size.y));
+    }
 }
 
 /// A drawing of someone who speaks, painted for one graphics set.
 class Speaker {
 public:
-    Speaker(const GraphicsSet& set, std::string_view name, std::string_view tones, Rect size)
+    Speaker(const GraphicsSet& set, std::string_view name, std::string_view tones, Point size)
         : source_(set.sources().text(name)), drawing_(set.sources(), name, tones),
-          depth_(depth_of(set)), silent_(drawing_.paint(with_mouth(0))) {
-        if (silent_.bounds() != size) {
-            source_.fail("must be " + std::to_string(size.width) + " x " +
-                         std::to_string(size.height));
-        }
+          depth_(set.depth()), silent_(drawing_.paint(with_mouth(0))) {
+        check_size(source_, silent_, size);
     }
 
     /// The picture with the mouth shut.
@@ -48,7 +31,7 @@ public:
 
     /// Appends the frames, each as large as `area`.
     void cut_mouths(Rect area, Images& frames) const {
-        for (int mouth = 0; mouth < mouth_count; ++mouth) {
+        for (int mouth = 0; mouth < mouth_frame_count; ++mouth) {
             Image speaking = drawing_.paint(with_mouth(mouth));
             frames.push_back(speaking.cropped(area));
             speaking.paste(silent_.cropped(area), area.top_left());
@@ -61,7 +44,7 @@ public:
     /// Adds the drawing as a full-screen picture.
     void add_scene(GraphicsSet& set, std::string_view file) const {
         const Image blank(speech_strip.width, speech_strip.height,
-                          set.is_cga() ? cga_paper : paper);
+                          set.is_cga() ? cga_colours::white : colours::white);
         if (silent_.cropped(speech_strip) != blank) {
             source_.fail("the strip for the speech is not blank");
         }
@@ -79,7 +62,7 @@ private:
 
 void add_roll_call(GraphicsSet& set) {
     const Speaker sergeant(set, "roll_call/roll_call.svg", "roll_call/roll_call.tones",
-                           whole_screen);
+                           whole_screen.size());
     sergeant.add_scene(set, "rollcall.cmp");
     Images mouths;
     sergeant.cut_mouths(set.is_cga() ? cga_sergeant_mouth : sergeant_mouth, mouths);
@@ -87,21 +70,23 @@ void add_roll_call(GraphicsSet& set) {
 }
 
 /// The figure as the game lays it over the courtroom: in columns, or for the CGA whole and masked.
-Data dock_figure(const GraphicsSet& set, std::string_view name) {
+Data dock_figure(const GraphicsSet& set, std::string_view name, Rect place) {
     const u8 clear = set.is_cga() ? cga_clear : 0;
-    const Image drawn = Drawing(set.sources(), name, court_tones).paint({depth_of(set), {}, clear});
-    Image stored(drawn.width(), dock_stored_height, clear);
+    const Image drawn = Drawing(set.sources(), name, court_tones).paint({set.depth(), {}, clear});
+    check_size(set.sources().text(name), drawn, place.size());
+    Image stored(drawn.width(), picture_column_size.y, clear);
     stored.paste(drawn, {0, 0});
     if (set.is_cga()) {
         return encode_cga_overlay(stored, clear);
     }
-    return encode_each(stored.cells(dock_column_width, dock_stored_height), encode_row_planar);
+    return encode_each(stored.cells(picture_column_size.x, picture_column_size.y),
+                       encode_row_planar);
 }
 
 void add_court(GraphicsSet& set) {
-    const Speaker judge(set, "court/court.svg", court_tones, whole_screen);
-    const Speaker defence(set, "court/defence.svg", court_tones, counsel_picture);
-    const Speaker prosecutor(set, "court/prosecutor.svg", court_tones, counsel_picture);
+    const Speaker judge(set, "court/court.svg", court_tones, whole_screen.size());
+    const Speaker defence(set, "court/defence.svg", court_tones, counsel_size);
+    const Speaker prosecutor(set, "court/prosecutor.svg", court_tones, counsel_size);
     judge.add_scene(set, "court.cmp");
     set.add_pictures("c_faces.dat", Images{defence.silent(), prosecutor.silent()});
 
@@ -111,8 +96,8 @@ void add_court(GraphicsSet& set) {
     judge.cut_mouths(judge_mouth, mouths);
     set.add_pictures("c_mouths.dat", mouths);
 
-    Data dock = dock_figure(set, "court/dock_woman.svg");
-    append(dock, dock_figure(set, "court/dock_man.svg"));
+    Data dock = dock_figure(set, "court/dock_woman.svg", woman_in_dock);
+    append(dock, dock_figure(set, "court/dock_man.svg", man_in_dock));
     set.add("crtpeopl.ega", dock);
 }
 

@@ -6,7 +6,6 @@ namespace brackmoor::datac {
 namespace {
 
 using Cell = AdlibPatternCell;
-using Words = std::span<const std::string>;
 
 constexpr std::array<std::string_view, 11> effect_names{
     "click",       "refusal",   "siren",         "car_door",    "driving_off", "low_horn",

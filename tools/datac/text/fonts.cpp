@@ -27,10 +27,8 @@ Data encode_narrow_glyph(const Image& glyph) {
 
 /// The diagnostic boxes' glyphs carry their own colours: white with a black shadow, on blue.
 Data encode_colour_glyph(const Image& glyph) {
-    constexpr u8 black = 7;
-    constexpr u8 blue = 11;
-    Image cell(grid_cell_size, grid_cell_size, blue);
-    cell.overlay(glyph.recoloured(ink, black), {1, 1});
+    Image cell(grid_cell_size, grid_cell_size, colours::blue);
+    cell.overlay(glyph.recoloured(ink, colours::charcoal), {1, 1});
     cell.overlay(glyph, {0, 0});
     return encode_plane_sequential(cell);
 }
