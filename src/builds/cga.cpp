@@ -1,5 +1,6 @@
 #include "builds/builds.h"
 #include "files/load_tables.h"
+#include "pc/video/banked_card.h"
 #include "video/cga/make_driver.h"
 
 namespace brackmoor {
@@ -7,10 +8,9 @@ namespace brackmoor {
 Build cga_build() {
     using namespace cga_colours;
     return {
-        .title_banner = "Brackmoor (CGA) - The Computer Game V1.00\r\n"
-                        "A police story from the city of Calverly.\r\n\n$",
+        .title_banner = make_title_banner("CGA"),
         .load_table = cga_load_table(),
-        .picture_size = 16'384,
+        .picture_size = pc::BankedLayout<pc::cga_bits_per_pixel>::memory_size,
         .adapter = pc::Adapter::cga,
         .make_driver = make_cga_driver,
         .traits{

@@ -1,15 +1,15 @@
 #include "builds/builds.h"
 #include "files/load_tables.h"
+#include "video/common/planar_images.h"
 #include "video/tandy/make_driver.h"
 
 namespace brackmoor {
 
 Build tandy_build() {
     return {
-        .title_banner = "Brackmoor (TGA) - The Computer Game V1.00\r\n"
-                        "A police story from the city of Calverly.\r\n\n$",
+        .title_banner = make_title_banner("TGA"),
         .load_table = tandy_load_table(),
-        .picture_size = 32'032,
+        .picture_size = PlanarPicture::size,
         .adapter = pc::Adapter::tandy,
         .make_driver = make_tandy_driver,
         .traits{

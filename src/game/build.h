@@ -7,6 +7,7 @@
 #include "video/display_driver.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace brackmoor {
@@ -17,9 +18,16 @@ class Machine;
 
 struct Ui;
 
+/// `version` is "CGA", say.
+inline std::string make_title_banner(std::string_view version) {
+    return "Brackmoor (" + std::string(version) +
+           ") - The Computer Game V1.00\r\n"
+           "A police story from the city of Calverly.\r\n\n$";
+}
+
 struct Build {
     /// Printed at start, up to its "$". All of it heads the build's saved games.
-    std::string_view title_banner;
+    std::string title_banner;
     FileLoadTable load_table;
     std::size_t picture_size = 0; ///< of a full-screen picture, unpacked
 

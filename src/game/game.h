@@ -1,8 +1,9 @@
-// The program from the banner to the exit: start-up, the loop of games, and the tick.
+// The program from the banner to the exit. It owns every part of the game, takes the machine over
+// for the loop of games, and gives it back.
 #pragma once
 
 #include "game/build.h"
-#include "game/saved_games.h"
+#include "game/game_loop.h"
 #include "game/screen_events.h"
 #include "game/trap_handlers.h"
 #include "ui/ui.h"
@@ -13,9 +14,9 @@ namespace brackmoor {
 
 enum class ExitCode : u8 { success, failed_start };
 
-class Game final : private Ticks {
+class Game {
 public:
-    Game(pc::Machine& machine, const Build& build);
+    Game(pc::Machine& machine, Build build);
 
     /// Returns when the player leaves or closes the window, with the machine as it was found.
     ExitCode start_program();
@@ -25,21 +26,10 @@ public:
 
 private:
     bool check_machine();
-    bool load_data_files();
-    bool is_usable(DataFile file, Bytes content) const;
-    ExitCode quit_to_dos(ExitCode code);
-
+    ExitCode load_and_play();
     void take_over_machine(DisplayVersion version, SoundType sound_type);
+    void play_until_quit();
     void shut_down();
-
-    void play_games();
-    void play_game();
-    void init_new_game();
-
-    void run_game_tick() override;
-    void run_idle_tick() override;
-    void check_abort_key() override;
-    void redraw_overlays();
 
     pc::Machine& machine_;
     Build build_;
@@ -50,9 +40,9 @@ private:
     Keyboard keyboard_;
     Sound sound_;
     ScreenEvents events_;
+    GameLoop loop_;
     Ui ui_;
     TrapHandlers traps_;
-    SavedGames saved_games_;
 };
 
 } // namespace brackmoor

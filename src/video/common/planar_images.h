@@ -38,6 +38,8 @@ PlanarPointer planar_pointer(const DataFiles& files, int shift);
 class PlanarPicture {
 public:
     static constexpr int header_size = 2 * pc::palette_size;
+    static constexpr int plane_size = pc::planar_pitch * whole_screen.height;
+    static constexpr int size = header_size + pc::plane_count * plane_size;
 
     explicit PlanarPicture(MutableBytes buffer) : buffer_(buffer) {}
 
@@ -48,8 +50,6 @@ public:
     void overlay_picture_columns(Bytes columns, Rect place);
 
 private:
-    static constexpr int plane_size = pc::planar_pitch * whole_screen.height;
-
     void overlay_picture_column(const StoredImage& column, Point at);
 
     MutableBytes buffer_;

@@ -1,0 +1,15 @@
+// Loads a build's data files, refusing any that the game could not safely use.
+#pragma once
+
+#include "game/build.h"
+
+namespace brackmoor {
+
+namespace pc {
+class Dos;
+}
+
+/// False if the player gave up, or after an error that has been reported on the console.
+bool load_data_files(pc::Dos& dos, const Build& build, DataFiles& files);
+
+} // namespace brackmoor
