@@ -28,7 +28,6 @@ public:
     constexpr bool empty() const { return bits_ == 0; }
     constexpr bool has(Flag flag) const { return has_any(flag); }
     constexpr bool has_any(Flags some) const { return (bits_ & some.bits_) != 0; }
-    constexpr bool has_all(Flags some) const { return (bits_ & some.bits_) == some.bits_; }
 
     constexpr void set(Flags some) { bits_ |= some.bits_; }
     constexpr void clear(Flags some) { bits_ &= static_cast<Bits>(~some.bits_); }

@@ -14,7 +14,7 @@ void update_pedestrians(World& world, Events& events);
 void step_pedestrian(World& world, Events& events, MobileId id);
 
 void place_person_at_random(World& world, Mobile& person);
-/// He walks there and stays.
+/// He walks there and stays. The game has no use for it at present.
 void set_pedestrian_target(Mobile& person, Cell target);
 
 } // namespace brackmoor

@@ -3,6 +3,7 @@
 #include "citizens/walking.h"
 #include "developer/inspectors.h"
 #include "developer/map_editor.h"
+#include "pc/video/planar_card.h"
 #include "police/roster.h"
 #include "ui/ui.h"
 
@@ -11,8 +12,6 @@
 
 namespace brackmoor {
 namespace {
-
-constexpr int bytes_per_screen_line = 40;
 
 void follow(World& world, MobileId mobile) {
     world.map_view.followed_mobile = mobile;
@@ -89,9 +88,9 @@ void handle_world_keys(Ui& ui, Key key) {
 void shift_display_start(Ui& ui) {
     int offset = ui.display_start_offset;
     if (ui.keyboard.is_down(Key::q)) {
-        offset -= bytes_per_screen_line;
+        offset -= pc::planar_pitch;
     } else if (ui.keyboard.is_down(Key::a)) {
-        offset += bytes_per_screen_line;
+        offset += pc::planar_pitch;
     } else {
         return;
     }

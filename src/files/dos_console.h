@@ -10,10 +10,12 @@ void print_dos_text(pc::Dos& dos, std::string_view text);
 void print_dos_string(pc::Dos& dos, std::string_view text);
 void print_dos_char(pc::Dos& dos, char character);
 void print_dos_newline(pc::Dos& dos);
-void print_dos_decimal(pc::Dos& dos, u16 value);
 
 /// Works only while the game's keyboard handler is not installed.
 char read_dos_key(pc::Dos& dos);
+
+// The game has no use for these at present.
+void print_dos_decimal(pc::Dos& dos, u16 value);
 char flush_and_read_dos_key(pc::Dos& dos);
 bool check_dos_key(const pc::Dos& dos);
 

@@ -30,8 +30,9 @@ private:
 
 File open_file(pc::Dos& dos, std::string_view path);
 File create_file(pc::Dos& dos, std::string_view path);
-void delete_file(pc::Dos& dos, std::string_view path);
 void rename_file(pc::Dos& dos, std::string_view from, std::string_view to);
+/// The game has no use for it at present.
+void delete_file(pc::Dos& dos, std::string_view path);
 
 /// Creates or replaces a whole file. The bytes are written beside it and flushed to disk before
 /// they take its place, so whatever goes wrong, the old file stays whole.

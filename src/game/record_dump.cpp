@@ -1,6 +1,7 @@
 #include "game/record_dump.h"
 
-#include "ui/grid_printer.h"
+#include "video/display_driver.h"
+#include "video/fixed_font.h"
 #include "world/mobile.h"
 
 #include <array>

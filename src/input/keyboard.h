@@ -29,7 +29,6 @@ public:
     // Single presses
 
     u8 last_scan_code() const { return last_scan_code_; }
-    void set_last_scan_code(u8 code) { last_scan_code_ = code; }
     void clear_last_scan_code() { last_scan_code_ = 0; }
     /// The key of the last scan code, if that was a press.
     std::optional<Key> pressed_key() const;
@@ -44,7 +43,8 @@ public:
     void wait_space_key();
     char wait_key_char();
 
-    /// If the left Shift key was the last one pressed, waits until it is let go.
+    /// If the left Shift key was the last one pressed, waits until it is let go. The game has no
+    /// use for it at present.
     void wait_shift_release();
 
     // Held keys

@@ -30,7 +30,6 @@ enum class CriticalError : u8 {
     drive_not_ready = 2,
     write_fault = 10,
     read_fault = 11,
-    general_failure = 12,
 };
 
 enum class CriticalAction : u8 { retry = 1, fail = 3 };

@@ -12,7 +12,6 @@ namespace {
 /// or changes places with one of the same range.
 constexpr u32 layout_revision = 1;
 
-constexpr int clock_part_count = 5;
 constexpr RadioCode last_radio_code = radio_code_of(BuildingId(BuildingId::count - 1));
 
 void list_fields(Archive& archive, MenuStack& stack) {
@@ -53,18 +52,18 @@ void list_fields(Archive& archive, GridTextState& grid) {
 /// What the clock and a crime's time stamp have in common.
 template <typename Dated>
 void list_time(Archive& archive, Dated& dated) {
-    archive.below(dated.minute, 60);
-    archive.below(dated.hour, 24);
-    archive.below(dated.weekday, 7);
-    archive.below(dated.month, 12);
+    archive.below(dated.minute, minutes_per_hour);
+    archive.below(dated.hour, hours_per_day);
+    archive.below(dated.weekday, days_per_week);
+    archive.below(dated.month, months_per_year);
 }
 
 void list_fields(Archive& archive, GameClock& clock) {
     static_assert(count_fields<GameClock>() == 10);
     archive.any(clock.running, clock.fraction, clock.days_left);
     archive.flags(clock.dirty, clock_part_count);
-    archive.below(clock.second, 60);
-    archive.below(clock.day, 31);
+    archive.below(clock.second, seconds_per_minute);
+    archive.below(clock.day, longest_month);
     list_time(archive, clock);
 }
 
@@ -74,21 +73,23 @@ void list_fields(Archive& archive, StreetLightState& lights) {
     archive.below(lights.step, StreetLightState::step_count);
 }
 
-/// The ambulance also fetches officers.
-void list_casualty(Archive& archive, std::optional<MobileId>& person, bool takes_officers) {
+enum class Fetches : u8 { citizens, citizens_and_officers };
+
+void list_casualty(Archive& archive, std::optional<MobileId>& person, Fetches fetches) {
     archive.id(person);
-    archive.require(!person || pedestrians.contains(*person) ||
-                    (takes_officers && officers_on_foot.contains(*person)));
+    archive.require(
+        !person || pedestrians.contains(*person) ||
+        (fetches == Fetches::citizens_and_officers && officers_on_foot.contains(*person)));
 }
 
-void list_fields(Archive& archive, ServiceUnit& unit, bool takes_officers) {
+void list_fields(Archive& archive, ServiceUnit& unit, Fetches fetches) {
     static_assert(count_fields<ServiceUnit>() == 5);
     archive.cell(unit.return_pos);
     archive.id(unit.building);
-    list_casualty(archive, unit.job, takes_officers);
+    list_casualty(archive, unit.job, fetches);
     archive.any(unit.delivered);
     for (std::optional<MobileId>& slot : unit.queue) {
-        list_casualty(archive, slot, takes_officers);
+        list_casualty(archive, slot, fetches);
     }
 }
 
@@ -129,7 +130,7 @@ void list_fields(Archive& archive, CrimeRecord& crime) {
     list_fields(archive, crime.victim_face);
     list_fields(archive, crime.victim_name);
     archive.id(crime.building);
-    archive.between(crime.day, 1, 31);
+    archive.between(crime.day, 1, longest_month);
     list_time(archive, crime);
 }
 
@@ -147,7 +148,7 @@ void list_fields(Archive& archive, CrimeRegister& crimes) {
     }
 }
 
-/// His menus have gone before.
+/// All but his menus, with which the block opens.
 void list_fields(Archive& archive, OfficerRecord& officer) {
     static_assert(count_fields<OfficerRecord>() == 9);
     archive.any(officer.available, officer.assisted_arrests, officer.solo_arrests, officer.warnings,
@@ -198,8 +199,8 @@ void list_fields(Archive& archive, SavedGame& game, u32& layout_marker) {
     archive.id(world.picked_building);
     archive.maybe(world.direction_order, {},
                   [&](Heading& heading) { archive.up_to(heading, Heading::west); });
-    list_fields(archive, world.coroner, false);
-    list_fields(archive, world.paramedics, true);
+    list_fields(archive, world.coroner, Fetches::citizens);
+    list_fields(archive, world.paramedics, Fetches::citizens_and_officers);
     list_fields(archive, world.swat);
     list_fields(archive, game.ticker);
     archive.any(world.crime_interval, world.tick_counter);

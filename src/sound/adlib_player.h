@@ -23,6 +23,7 @@ public:
     void stop_adlib();
     /// Called 50 times a second. A row is played every speed + 1 ticks.
     void tick_adlib_player();
+    /// The game has no use for it at present.
     void reload_adlib_instruments();
 
 private:

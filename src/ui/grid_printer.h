@@ -60,7 +60,8 @@ public:
     void print_grid_repeat(char character, int count);
     void print_grid_hex(u16 value);
     void print_two_digits(int value);
-    /// Prints every byte as a character, up to and including the first `last`.
+    /// Prints every byte as a character, up to and including the first `last`. The game has no use
+    /// for it at present.
     void print_grid_through(std::string_view text, char last);
 
 private:

@@ -30,6 +30,7 @@ constexpr std::string_view up_to_zero(std::string_view text) {
 }
 
 /// Copies `text` up to and including its first `last`, as far as `to` has room. Returns the copy.
+/// The game has no use for it at present.
 constexpr std::string_view copy_until_byte(std::string_view text, std::span<char> to, char last) {
     const std::size_t end = std::min(text.find(last), text.size()) + 1;
     return {to.data(), text.copy(to.data(), std::min(end, to.size()))};

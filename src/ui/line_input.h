@@ -1,4 +1,4 @@
-// A line typed into a window.
+// A line typed into a window. The game has no use for it at present.
 #pragma once
 
 #include <cstddef>

@@ -9,7 +9,8 @@ struct Ui;
 void prepare_map_view(Ui& ui);
 /// Puts that picture on the screen.
 void refresh_map_view(Ui& ui);
-/// Moves the view by one cell if the last key pressed was a scrolling key.
+/// Moves the view by one cell if the last key pressed was a scrolling key. The game has no use for
+/// it at present.
 void scroll_view_by_keys(Ui& ui);
 
 /// Redraws those parts of "07:00 Mon, 01st Jan" that have changed.

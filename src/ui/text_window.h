@@ -59,7 +59,6 @@ public:
     void print_centred_line(std::string_view text);
     /// Ignores layout codes.
     void print_window_char(char character);
-    void print_window_number(u32 value, bool padded = false);
     void print_window_newline();
     void print_window_newlines(int count);
     /// Whether the word that `text` begins with fits on the rest of the line.
@@ -79,11 +78,14 @@ public:
     // Colours and clearing
 
     void set_window_colours(WindowColours colours) { window_.colours = colours; }
-    void swap_window_colours() { window_.colours = {window_.colours.bg, window_.colours.fg}; }
     void clear_window();
     void clear_window_line_end();
     void clear_window_height_bit() { window_.area.height &= ~1; }
     void set_window_height_bit();
+
+    // The game has no use for these at present.
+    void print_window_number(u32 value, bool padded = false);
+    void swap_window_colours() { window_.colours = {window_.colours.bg, window_.colours.fg}; }
 
 private:
     void obey(WindowCode code, std::string_view& text);

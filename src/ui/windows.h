@@ -35,13 +35,15 @@ public:
 
     DisplayDriver& driver() const { return driver_; }
     const PropFont& font() const { return font_; }
-    Table& window_table() { return table_; }
 
     /// Takes the first free record, with `area` trimmed to the screen. When all four are open it
     /// says so on the screen and returns null.
     Window* open_window(Rect area, WindowColours colours);
-    void close_all_windows() { table_ = {}; }
     int open_window_count() const;
+
+    // The game has no use for these at present.
+    Table& window_table() { return table_; }
+    void close_all_windows() { table_ = {}; }
 
 private:
     DisplayDriver& driver_;

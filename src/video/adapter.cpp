@@ -10,10 +10,6 @@ namespace {
 
 using pc::DisplayCode;
 
-constexpr int usual_rows = 25;
-constexpr int ega_small_rows = 43;
-constexpr int vga_small_rows = 50;
-
 struct Display {
     AdapterClass adapter;
     bool mono;
@@ -50,21 +46,22 @@ Display find_display(const pc::VideoBios& bios) {
 }
 
 bool can_show(AdapterClass adapter, int rows) {
-    if (rows == vga_small_rows) {
+    if (rows == pc::vga_small_text_rows) {
         return adapter == AdapterClass::vga;
     }
-    return adapter >= AdapterClass::ega && (rows == usual_rows || rows == ega_small_rows);
+    return adapter >= AdapterClass::ega &&
+           (rows == pc::usual_text_rows || rows == pc::ega_small_text_rows);
 }
 
 pc::RomFont font_for(AdapterClass adapter, int rows) {
-    if (rows != usual_rows) {
+    if (rows != pc::usual_text_rows) {
         return pc::RomFont::small;
     }
     return adapter == AdapterClass::ega ? pc::RomFont::medium : pc::RomFont::large;
 }
 
 void restore_cursor(pc::VideoSystem& video, int rows, CursorRestore cursor) {
-    if (rows == ega_small_rows && cursor == CursorRestore::through_crtc) {
+    if (rows == pc::ega_small_text_rows && cursor == CursorRestore::through_crtc) {
         pc::Crtc& crtc = video.hardware().crtc;
         crtc.write(pc::colour_crtc_port, pc::CrtcRegister::cursor_start,
                    pc::underline_cursor.start);
@@ -89,8 +86,8 @@ bool restore_text_mode(pc::VideoSystem& video, AdapterClass adapter, int restore
     }
     pc::VideoBios& bios = video.bios();
     if (adapter != AdapterClass::ega) {
-        bios.select_scan_lines(restore_rows == ega_small_rows ? pc::ScanLines::ega
-                                                              : pc::ScanLines::vga);
+        bios.select_scan_lines(restore_rows == pc::ega_small_text_rows ? pc::ScanLines::ega
+                                                                       : pc::ScanLines::vga);
     }
     bios.set_mode(pc::VideoMode::colour_text);
     bios.load_rom_font(font_for(adapter, restore_rows));
@@ -101,8 +98,8 @@ bool restore_text_mode(pc::VideoSystem& video, AdapterClass adapter, int restore
 }
 
 void restore_video_mode(pc::VideoSystem& video, const VideoState& state, CursorRestore cursor) {
-    const bool small_text =
-        state.saved_video_mode == pc::VideoMode::colour_text && state.text_rows != usual_rows;
+    const bool small_text = state.saved_video_mode == pc::VideoMode::colour_text &&
+                            state.text_rows != pc::usual_text_rows;
     if (!small_text || !restore_text_mode(video, state.adapter_class, state.text_rows, cursor)) {
         video.bios().set_mode(state.saved_video_mode);
     }

@@ -5,10 +5,18 @@
 
 namespace brackmoor {
 
+inline constexpr int seconds_per_minute = 60;
+inline constexpr int minutes_per_hour = 60;
+inline constexpr int hours_per_day = 24;
+inline constexpr int days_per_week = 7;
+inline constexpr int longest_month = 31;
+inline constexpr int months_per_year = 12;
+
 /// The parts of the clock line on the screen.
 enum class ClockPart : u8 { minutes = 1, hours = 2, day = 4, month = 8, colon = 16 };
 
 using ClockParts = Flags<ClockPart>;
+inline constexpr int clock_part_count = 5;
 
 struct GameClock {
     bool running = false;

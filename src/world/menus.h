@@ -43,10 +43,8 @@ enum class MenuItem : u8 {
     open_fire = 0x9D,
     stop = 0x9E,
     first_officer = 0x9F, ///< nine items, in roster order
-    last_officer = 0xA7,
     warn = 0xA8,
     first_save_slot = 0xAA, ///< six items
-    last_save_slot = 0xAF,
     call_ambulance = 0xB0,
     take_description = 0xB1,
 };

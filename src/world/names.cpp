@@ -1,5 +1,6 @@
 #include "world/names.h"
 
+#include "world/clock.h"
 #include "world/name_lists.h"
 
 #include <algorithm>
@@ -42,10 +43,10 @@ constexpr std::array<std::string_view, OfficerId::count> officer_names{
     "Officer Dravin", "Officer Tolvar", "Officer Kessler",  "Officer Tiberi",  "Officer Merrit",
     "Officer Pollit", "Officer Garrod", "Officer Ashgrove", "Inspector Dorran"};
 
-constexpr std::array<std::string_view, 7> weekday_names{
+constexpr std::array<std::string_view, days_per_week> weekday_names{
     "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
-constexpr std::array<std::string_view, 12> month_names{
+constexpr std::array<std::string_view, months_per_year> month_names{
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 

@@ -4,12 +4,10 @@ namespace brackmoor::pc {
 
 namespace {
 
-constexpr int usual_text_rows = 25;
 constexpr u16 equipment_colour_text = 0x20;
 
 ScanLines scan_lines_at_start(const VideoConfig& config) {
-    constexpr int small_rows_in_350_lines = 43;
-    const bool low = config.adapter == Adapter::ega || config.text_rows == small_rows_in_350_lines;
+    const bool low = config.adapter == Adapter::ega || config.text_rows == ega_small_text_rows;
     return low ? ScanLines::ega : ScanLines::vga;
 }
 

@@ -16,10 +16,16 @@ enum class VideoMode : u8 {
     ega_graphics = 0x0D,
 };
 
+// The rows that a text screen can have: in the ordinary font, and in the small one on either kind
+// of screen.
+inline constexpr int usual_text_rows = 25;
+inline constexpr int ega_small_text_rows = 43;
+inline constexpr int vga_small_text_rows = 50;
+
 struct VideoConfig {
     Adapter adapter = Adapter::vga;
     VideoMode start_mode = VideoMode::colour_text;
-    int text_rows = 25;        ///< 25, 43 or 50
+    int text_rows = usual_text_rows;
     bool mono_monitor = false; ///< for the adapters that take either kind
 };
 
