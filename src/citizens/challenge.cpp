@@ -37,7 +37,7 @@ std::optional<MobileId> find_person_to_shoot(const World& world, Cell shooter) {
 }
 
 void report_officer_down(World& world, Events& events, OfficerId officer) {
-    world[officer].available = false;
+    set_officer_available(world, events, officer, false);
     drop_target_person(world, officer);
     events.post_message(RadioCode::officer_down);
     if (const auto building = find_building_wide(world[person_of(officer)].position)) {

@@ -75,6 +75,14 @@ void recover_from_knockdown(World& world, Mobile& person) {
     }
 }
 
+void set_officer_available(World& world, Events& events, OfficerId officer, bool available) {
+    world[officer].available = available;
+    const MenuLevel& shown = world[world.selected_officer].menus.shown();
+    if (shown.front() == MenuItem::first_officer && world.map_view.is_on()) {
+        events.orders_changed();
+    }
+}
+
 void drop_target_person(World& world, OfficerId officer) {
     std::optional<MobileId>& target = world[officer].target_person;
     if (!target) {

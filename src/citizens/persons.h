@@ -1,6 +1,7 @@
 // What can befall anyone on the street: being given a name, knocked down, held and let go.
 #pragma once
 
+#include "world/events.h"
 #include "world/world.h"
 
 namespace brackmoor {
@@ -23,6 +24,8 @@ void shoot_down_person(Mobile& person, u16 steps);
 /// One step on the ground. Everybody who has to get up unaided costs the precinct a little.
 void recover_from_knockdown(World& world, Mobile& person);
 
+/// The heads in the select-officer menu show it, and that menu may be open.
+void set_officer_available(World& world, Events& events, OfficerId officer, bool available);
 /// The officer has no target any more. A prisoner walks off; anyone else carries on where he was.
 void drop_target_person(World& world, OfficerId officer);
 

@@ -209,9 +209,10 @@ void deal_with_target(World& world, Events& events, OfficerId officer) {
     }
 }
 
-void rest_at_precinct(OfficerRecord& record, Mobile& person) {
-    if (--record.rest_count == 0) {
-        record.available = true;
+void rest_at_precinct(World& world, Events& events, OfficerId officer) {
+    if (--world[officer].rest_count == 0) {
+        set_officer_available(world, events, officer, true);
+        Mobile& person = world[person_of(officer)];
         person.draw_mode = DrawMode::normal;
         person.state = OfficerState::waiting;
     }
@@ -235,7 +236,7 @@ void step_officer_on_foot(World& world, Events& events, OfficerId officer) {
     case OfficerState::lying: // until the ambulance comes
         return;
     case OfficerState::resting:
-        return rest_at_precinct(world[officer], person);
+        return rest_at_precinct(world, events, officer);
     case OfficerState::approaching:
     case OfficerState::escorting_to_car:
     case OfficerState::escorting_to_precinct:

@@ -25,7 +25,7 @@ public:
     virtual void followed_officer_boarded() = 0;
     /// He got out with a prisoner: his panel picture must show him on foot.
     virtual void selected_officer_got_out() = 0;
-    /// His base menu was edited.
+    /// His base menu was edited, or one of the officers' heads on his panel has changed.
     virtual void orders_changed() = 0;
 
     /// The selected officer has walked up to `person` while the view is on.

@@ -102,6 +102,21 @@ TEST_F(OrdersPanel, ComesBackAfterTheOfficeEvenIfTheOfficerWasShotMeanwhile) {
     EXPECT_EQ(player.status_line(), "Officer Dravin");
 }
 
+TEST_F(OrdersPanel, TheOpenRosterShowsAnOfficerFallAndReturn) {
+    player.order(select_officer_menu);
+    const std::vector<u8> all_on_duty = look_at(icons);
+    move(person_of(tolvar), respawn_cell);
+    move(snatcher, respawn_cell);
+    start_shooting(world[snatcher]);
+    world[snatcher].shots_left = 100;
+    await("the shot", [&] { return !world[tolvar].available; });
+    EXPECT_NE(look_at(icons), all_on_duty);
+
+    return_officer_to_precinct(world, tolvar);
+    await("his return", [&] { return world[tolvar].available; });
+    EXPECT_EQ(look_at(icons), all_on_duty);
+}
+
 TEST_F(OrdersPanel, NoShotReachesAnOfficerInHisCarOrRestingInThePrecinct) {
     board_car();
     return_officer_to_precinct(world, tolvar);
