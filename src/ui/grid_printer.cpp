@@ -11,6 +11,12 @@ namespace {
 
 constexpr std::size_t longest_centred_text = 128;
 
+/// A code's argument. The printer's state goes into saved games, which are refused if it lies off
+/// the grid, so no text may put it there.
+u8 take_below(int count, std::string_view& text) {
+    return static_cast<u8>(take_byte(text) % count);
+}
+
 std::optional<TextStyle> style_chosen_by(GridCode code) {
     // In the order of `TextStyle`.
     constexpr std::array style_codes{
@@ -62,10 +68,7 @@ void GridPrinter::print_plain_at(int column, int row, std::string_view text) {
 }
 
 void GridPrinter::print_grid_char(char character) {
-    // A position code can name any cell; one beyond the grid shows nothing.
-    if (const Point at = calc_grid_cursor_address(); whole_screen.contains(at)) {
-        driver_.plot_char(character, at, state_.pen);
-    }
+    driver_.plot_char(character, calc_grid_cursor_address(), state_.pen);
     if (is_narrow(state_.pen.style)) {
         state_.pen.right_half = !state_.pen.right_half;
         if (state_.pen.right_half) {
@@ -107,24 +110,24 @@ void GridPrinter::print_grid_through(std::string_view text, char last) {
 void GridPrinter::obey(GridCode code, std::string_view& text) {
     switch (code) {
     case GridCode::position: {
-        const u8 column = take_byte(text);
-        set_grid_cursor(column, take_byte(text));
+        const u8 column = take_below(grid_columns, text);
+        set_grid_cursor(column, take_below(grid_rows, text));
         break;
     }
     case GridCode::foreground:
-        state_.pen.fg = take_byte(text);
+        state_.pen.fg = take_below(colour_count, text);
         break;
     case GridCode::background:
-        state_.pen.bg = take_byte(text);
+        state_.pen.bg = take_below(colour_count, text);
         break;
     case GridCode::left_margin:
-        state_.left_margin = take_byte(text);
+        state_.left_margin = take_below(grid_columns, text);
         break;
     case GridCode::right_margin:
-        state_.right_margin = take_byte(text);
+        state_.right_margin = take_below(grid_columns, text);
         break;
     case GridCode::top_row:
-        state_.top_row = take_byte(text);
+        state_.top_row = take_below(grid_rows, text);
         break;
     case GridCode::reserved:
         take_byte(text);
