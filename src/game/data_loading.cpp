@@ -20,7 +20,8 @@ bool is_valid_map_file(Bytes content) {
     return is_map_playable(map);
 }
 
-/// Refuses only what would make the game read outside a buffer or search for ever.
+} // namespace
+
 bool is_usable(const Build& build, DataFile file, Bytes content) {
     switch (file) {
     case DataFile::map:
@@ -35,8 +36,6 @@ bool is_usable(const Build& build, DataFile file, Bytes content) {
         return !is_picture(file) || unpacks_to_size(content, build.picture_size);
     }
 }
-
-} // namespace
 
 bool load_data_files(pc::Dos& dos, const Build& build, DataFiles& files) {
     return load_file_table(dos, files, [&build](DataFile file, Bytes content) {

@@ -21,6 +21,7 @@ public:
     /// Returns when the player leaves or closes the window, with the machine as it was found.
     ExitCode start_program();
 
+    DataFiles& files() { return files_; }
     World& world() { return world_; }
     Ui& ui() { return ui_; }
 

@@ -1,126 +1,137 @@
-// Damages some of a build's data files, starts it, and has it use what they hold.
-#include "fuzz/fuzz_play.h"
+// Damages a data file, puts it through the check at start-up, and has the game use what it holds.
 #include "fuzz/targets.h"
+#include "game/data_loading.h"
+#include "simulation/simulation.h"
 #include "ui/status_line.h"
 #include "ui/text_window.h"
 
 #include <algorithm>
-#include <map>
 
 namespace brackmoor {
 namespace {
 
-constexpr int frames_for_an_effect = 120;
-constexpr int frames_for_a_trial = 4000;
-constexpr int parade_row = 150;
+constexpr int longest_pattern = 8;
+constexpr int most_texts_printed = 4;
+constexpr int frames_for_an_effect = 20;
 
-/// The game takes offsets and counts from these. The rest are pixels, or pictures made of runs.
-constexpr std::array structured_files{DataFile::map, DataFile::language, DataFile::sound_module,
-                                      DataFile::prop_font};
-
-const FileLoadEntry& choose_file(FileLoadTable table, FuzzInput& input) {
-    const std::size_t choice = input.below(structured_files.size() + 2);
-    if (choice < structured_files.size()) {
-        const auto found = std::ranges::find(table, structured_files[choice], &FileLoadEntry::file);
-        if (found != table.end()) {
-            return *found;
-        }
-    }
-    return table[input.below(table.size())];
-}
-
-/// Cuts the file short, or changes bytes at even intervals.
-void damage(std::string& file, FuzzInput& input) {
-    std::size_t at = input.below(file.size() + 1);
-    const int count = input.below(64);
-    if (count == 0) {
-        file.resize(at);
+/// Cuts the file short, which leaves zeros, or repeats a few bytes at even intervals.
+void damage(MutableBytes file, FuzzInput& input) {
+    std::size_t at = input.below(file.size());
+    std::vector<u8> pattern(input.below(longest_pattern + 1));
+    if (pattern.empty()) {
+        std::ranges::fill(file.subspan(at), 0);
         return;
     }
-    const int interval = 1 + input.byte();
-    const u8 value = input.byte();
-    const bool flips = input.below(2) == 0;
-    for (int done = 0; done < count && at < file.size(); ++done, at += interval) {
-        file[at] = static_cast<char>(flips ? file[at] ^ value : value);
+    std::ranges::generate(pattern, [&] { return input.byte(); });
+    const std::size_t interval = pattern.size() + input.byte();
+    const int times = input.byte();
+    for (int left = 1 + times * times * times / 1024;
+         left > 0 && at + pattern.size() <= file.size(); --left, at += interval) {
+        std::ranges::copy(pattern, &file[at]);
     }
 }
 
-/// A file in the working directory is found before the one beside the program.
-void write_damaged_files(const TemporaryDirectory& directory, FileLoadTable table,
-                         FuzzInput& input) {
-    std::map<std::string, std::string> files;
-    for (int damages = 1 + input.below(4); damages > 0; --damages) {
-        std::string path(choose_file(table, input).path);
-        std::ranges::replace(path, '\\', '/');
-        if (!files.contains(path)) {
-            files[path] = read_whole_file(BRACKMOOR_DATA_DIR "/" + path);
-        }
-        damage(files[path], input);
-    }
-    for (const auto& [path, content] : files) {
-        directory.write(path, content);
-    }
+void use_map(FuzzedGame& game, FuzzInput& input) {
+    Ui& ui = game.ui();
+    load_map(ui.world.map, ui.files.area(DataFile::map));
+    init_world(ui.world);
+    game.play_on(input);
 }
 
-// Clicks at random would take hours to come upon what these three use.
+/// A text can come to the status line as well as to a window.
+void print_text(Ui& ui, Text text) {
+    show_status_text(ui, text);
+    TextWindow(ui.windows, whole_screen, {}, Opening::over_the_screen)
+        .print_window_text(ui.texts.get_language_page(text));
+}
 
-void print_every_text(Ui& ui) {
-    TextWindow window(ui.windows, whole_screen, ui.traits.jury_colours);
-    for (int slot = 0; slot < text_slot_count; ++slot) {
-        show_status_text(ui, static_cast<Text>(slot));
-        window.home_window_cursor();
-        window.print_window_text(ui.texts.get_language_page(static_cast<Text>(slot)));
-    }
-    for (const Text groups : {Text::reaction_groups, Text::sentence_groups}) {
-        for (int group = 0; group < 4; ++group) {
-            ui.events.show_group_text(nth_after(groups, group), 3);
+/// Clicks at random would take hours to come upon them. False if the language has none.
+bool print_damaged_texts(FuzzedGame& game, Language language) {
+    Ui& ui = game.ui();
+    LanguageTexts good;
+    good.load(game.good_files().area(DataFile::language), language);
+    ui.texts.load(ui.files.area(DataFile::language), language);
+    int printed = 0;
+    for (int slot = 0; slot < text_slot_count && printed < most_texts_printed; ++slot) {
+        const auto text = static_cast<Text>(slot);
+        if (ui.texts.get_language_text(text) != good.get_language_text(text)) {
+            print_text(ui, text);
+            ++printed;
         }
     }
+    return printed != 0;
 }
 
-void play_an_effect(Player& player, FuzzInput& input) {
-    constexpr int effect_count = number_of(Effect::gunshot) - number_of(Effect::click) + 1;
-    player.ui().sound.play_sound_effect(nth_after(Effect::click, input.below(effect_count)));
-    player.run(frames_for_an_effect);
+void use_language(FuzzedGame& game, FuzzInput& input) {
+    using enum Language;
+    for (const Language language : {english, french, german, italian, spanish}) {
+        if (print_damaged_texts(game, language)) {
+            return game.play_on(input);
+        }
+    }
 }
 
-void hear_a_case(Player& player, FuzzInput& input) {
-    World& world = player.world();
-    world[CrimeId(0)].type = static_cast<CrimeType>(input.below(crime_type_count));
-    world[CrimeId(1)] = world[CrimeId(0)];
-    queue_court_case(world, {OfficerId(0), CrimeId(0)});
-    const auto waits_for_a_click = [&] { return player.ui().pointer.state().enabled; };
-    player.run(2);
-    std::ignore = player.run_until(waits_for_a_click, frames_for_a_trial);
-    player.click({input.byte(), parade_row});
-    std::ignore = player.run_until(waits_for_a_click, frames_for_a_trial);
+void use_font(FuzzedGame& game, FuzzInput& input) {
+    TextWindow window(game.ui().windows, whole_screen, {}, Opening::over_the_screen);
+    std::string text(4 * longest_pattern, ' ');
+    std::ranges::generate(text, [&] { return static_cast<char>(input.below(0x80)); });
+    window.print_window_centred(text);
+    window.clear_window_line_end();
 }
+
+/// Any position of the module, since a jump can lead to any.
+void use_sound_module(FuzzedGame& game, FuzzInput& input) {
+    Ui& ui = game.ui();
+    AdlibPlayer player(ui.machine.opl2(), ui.files.area(DataFile::sound_module));
+    player.start_adlib_effect(input.byte());
+    for (int frame = 0; frame < frames_for_an_effect; ++frame) {
+        for (int ticks = 1 + input.byte(); ticks > 0; --ticks) {
+            player.tick_adlib_player();
+        }
+        ui.machine.wait_for_retrace();
+    }
+    player.stop_adlib();
+}
+
+void use_picture(FuzzedGame& game, FuzzInput& /*input*/) {
+    game.ui().driver.unpack_picture(Picture::court);
+    game.ui().driver.show_picture(PaletteNumber::court);
+}
+
+struct Use {
+    DataFile file;
+    void (*run)(FuzzedGame&, FuzzInput&);
+};
+
+/// The game takes offsets and counts from these, and from the other pictures as from this one. The
+/// remaining files are mere pixels.
+constexpr auto uses = std::to_array<Use>({
+    {DataFile::map, use_map},
+    {DataFile::language, use_language},
+    {DataFile::prop_font, use_font},
+    {DataFile::sound_module, use_sound_module},
+    {DataFile::court_picture, use_picture},
+});
 
 } // namespace
 
-Outcome fuzz_data_files(Bytes bytes) {
-    FuzzInput input(bytes);
-    const Build build = choose_build(input);
-    const StartChoices choices{
-        .version = input.below(2) == 0 ? DisplayVersion::ega : DisplayVersion::vga,
-        .sound = input.below(4) == 0 ? SoundType::speaker : SoundType::adlib,
-        .language = static_cast<Language>(input.below(5)),
-    };
-    const TemporaryDirectory directory;
-    write_damaged_files(directory, build.load_table, input);
-
-    pc::MachineConfig config;
-    config.dos.drive.working_directory = directory.path();
-    Player player(build, config);
-    if (player.exit_code()) {
+Outcome fuzz_data_files(FuzzedGame& game, FuzzInput input) {
+    DataFiles& files = game.files();
+    for (const Use& use : uses) {
+        std::ranges::copy(game.good_files().area(use.file), files.area(use.file).begin());
+    }
+    const Use& use = input.one_of(uses);
+    if (!files.has(use.file)) {
         return Outcome::refused;
     }
-    player.go_on_duty(choices);
-    print_every_text(player.ui());
-    play_an_effect(player, input);
-    hear_a_case(player, input);
-    play_on(player, input);
-    expect_a_way_out(player);
+    for (int damages = 1 + input.below(4); damages > 0; --damages) {
+        damage(files.area(use.file), input);
+    }
+    if (!is_usable(game.build(), use.file, files.area(use.file))) {
+        return Outcome::refused;
+    }
+    game.start_afresh();
+    use.run(game, input);
     return Outcome::played;
 }
 

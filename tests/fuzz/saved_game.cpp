@@ -1,53 +1,34 @@
-// Damages a saved game, repairs its checksum, loads it in the real game and plays on.
-#include "fuzz/fuzz_play.h"
+// Damages a saved game, repairs its checksum, loads it and plays on.
+#include "files/file.h"
 #include "fuzz/targets.h"
 #include "saves/archive.h"
-#include "support/calverly.h"
-#include "support/recorded_events.h"
 #include "support/saving.h"
 
-#include <random>
-#include <set>
+#include <algorithm>
+#include <bitset>
 
 namespace brackmoor {
 namespace {
 
-constexpr int ticks_before_the_clicks = 60;
+constexpr int fields_per_stretch = 512;
 
-/// Some way into a game, with crimes on the register.
-const SavedGame& good_game() {
-    static const SavedGame game = [] {
-        SavedGame saved;
-        saved.world = start_in_calverly(1);
-        for (const MobileId id : criminals) {
-            saved.world[id].crime_delay = 0;
-        }
-        RecordedEvents events;
-        while (count_active_crimes(saved.world) < 4) {
-            run_world_tick(saved.world, events);
-        }
-        return saved;
-    }();
-    return game;
-}
-
-/// Gives one field in `rarity` any value of its range. Changing bytes blindly would get nearly
-/// every file refused, and leave untried what the game makes of the ones that it accepts.
+/// Gives fields other values of their ranges. Changing bytes blindly would get nearly every file
+/// refused, and leave untried what the game makes of the ones that it accepts.
 class Scrambler final : public Archive {
 public:
-    Scrambler(u32 seed, u32 rarity) : seed_(seed), rarity_(rarity) {}
+    explicit Scrambler(FuzzInput& input) : favourite_(input.byte()) {
+        std::ranges::generate(doses_, [&] { return input.byte(); });
+    }
 
     /// Starts again, sparing the fields at fault, until every requirement is met.
     SavedGame scramble(const SavedGame& good) {
         for (;;) {
             SavedGame game = good;
             u32 marker = 0;
-            const std::size_t spared_before = spared_.size();
-            random_.seed(seed_);
+            const auto spared_before = spared_;
             field_ = 0;
             list_fields(*this, game, marker);
-            if (spared_.size() == spared_before) {
-                scramble_map(game.world.map);
+            if (spared_ == spared_before) {
                 return game;
             }
         }
@@ -55,83 +36,76 @@ public:
 
     void require(bool condition) override {
         if (!condition) {
-            spared_.insert(last_changed_);
+            spared_.set(last_changed_);
         }
     }
 
 private:
+    /// A dose's low four bits say how many fields change, from none to all; the others, to what.
     u32 carry(u32 value, u32 lowest, u32 highest) override {
-        const u64 chance = random_();
-        const u64 drawn = random_();
-        if (++field_; chance % rarity_ != 0 || spared_.contains(field_)) {
+        const u8 dose = doses_[++field_ / fields_per_stretch];
+        const u64 drawn = mixed(field_ << 16 | make_word(dose, favourite_));
+        if (dose % 16 == 0 || (drawn >> 48) >= 2U << dose % 16 || spared_[field_]) {
             return value;
         }
         last_changed_ = field_;
-        return static_cast<u32>(lowest + drawn % (u64{highest} - lowest + 1));
+        // The ends of a range, and one value for all, so that mobiles meet and stand at their
+        // goals.
+        const u64 span = highest - lowest;
+        const std::array<u64, 8> offsets{0,          1,          span,       favourite_,
+                                         favourite_, drawn >> 8, drawn >> 9, drawn >> 10};
+        return static_cast<u32>(lowest + offsets[drawn % offsets.size()] % (span + 1));
     }
 
-    void scramble_map(CityMap& map) {
-        for (CellFlags& cell : map.flags) {
-            if (random_() % (4 * rarity_) == 0) {
-                cell.toggle(static_cast<CellFlag>(1U << random_() % cell_flag_count));
-            }
-        }
+    static u64 mixed(u64 number) {
+        constexpr u64 golden_ratio = 0x9E37'79B9'7F4A'7C15;
+        number *= golden_ratio;
+        number = (number ^ number >> 32) * golden_ratio;
+        return number ^ number >> 32;
     }
 
-    u32 seed_;
-    u32 rarity_;
-    std::minstd_rand random_;
-    std::set<int> spared_;
-    int field_ = 0;
-    int last_changed_ = 0;
+    u8 favourite_;
+    std::array<u8, field_stretch_count> doses_{};
+    std::bitset<field_stretch_count * fields_per_stretch> spared_;
+    u64 field_ = 0;
+    u64 last_changed_ = 0;
 };
 
-std::string make_damaged_file(const Build& build, FuzzInput& input) {
-    const u32 rarity = 1U << input.below(12);
-    const u32 seed = input.below(0x10000);
-    std::string file =
-        as_text(make_save_file(build.title_banner, Scrambler(seed, rarity).scramble(good_game())));
-    for (int changes = input.below(4); changes > 0; --changes) {
+/// Toggles a flag in cells at even intervals.
+void scramble_map(CityMap& map, FuzzInput& input) {
+    for (int flags = input.below(4); flags > 0; --flags) {
+        const auto flag = static_cast<CellFlag>(1U << input.below(cell_flag_count));
+        for (int cell = 0, interval = 1 + input.byte(); cell < map_cell_count; cell += interval) {
+            map.flags[cell].toggle(flag);
+        }
+    }
+}
+
+std::string make_damaged_file(FuzzedGame& game, FuzzInput& input) {
+    SavedGame damaged = Scrambler(input).scramble(capture_game(game.ui()));
+    scramble_map(damaged.world.map, input);
+    std::string file = as_text(make_save_file(game.build().title_banner, damaged));
+    if (input.below(4) == 1) {
         const int at = input.below(file.size());
         file[at] = static_cast<char>(input.byte());
+        repair_checksum(file);
     }
-    repair_checksum(file);
     return file;
-}
-
-/// So that it is the file that is tried, and not the way to the load icon.
-bool load(Player& player) {
-    player.world()[player.world().selected_officer].menus.base()[0] = MenuItem::load_game;
-    player.choose(MenuItem::load_game);
-    return player.shows("The saved game has been loaded O.K.");
-}
-
-/// A range that the rules can leave would cost a player his saved game.
-void expect_game_can_be_saved_again(Player& player) {
-    try {
-        SavedGame again;
-        read_state_block(write_state_block(capture_game(player.ui())), again);
-    } catch (const SaveRefused&) {
-        throw std::logic_error("the game has played itself into a state that cannot be loaded");
-    }
 }
 
 } // namespace
 
-Outcome fuzz_saved_game(Bytes bytes) {
-    FuzzInput input(bytes);
-    const Build build = choose_build(input);
-    Player player(build);
-    player.directory().write(save_file_name(0), make_damaged_file(build, input));
-    player.go_on_duty();
-    if (!load(player)) {
+Outcome fuzz_saved_game(FuzzedGame& game, FuzzInput input) {
+    Ui& ui = game.ui();
+    game.start_afresh();
+    game.directory().write(save_file_name(0), make_damaged_file(game, input));
+    try {
+        File file = open_file(ui.machine.dos(), save_file_name(0));
+        restore_game(ui, read_saved_game(file, game.build().title_banner, capture_game(ui)));
+    } catch (const SaveRefused&) {
         return Outcome::refused;
     }
-    player.press(Key::space);
-    player.run(ticks_before_the_clicks);
-    play_on(player, input);
-    expect_game_can_be_saved_again(player);
-    expect_a_way_out(player);
+    game.play_on(input);
     return Outcome::played;
 }
 
