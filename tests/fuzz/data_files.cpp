@@ -130,7 +130,7 @@ Outcome fuzz_data_files(FuzzedGame& game, FuzzInput input) {
     if (!is_usable(game.build(), use.file, files.area(use.file))) {
         return Outcome::refused;
     }
-    game.start_afresh();
+    game.start_afresh(input);
     use.run(game, input);
     return Outcome::played;
 }

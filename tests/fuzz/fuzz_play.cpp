@@ -1,14 +1,16 @@
 #include "fuzz/fuzz_play.h"
 
+#include "fuzz/busy_shift.h"
 #include "game/leaving.h"
 #include "police/roster.h"
 #include "saves/state_block.h"
 #include "screens/computer.h"
 #include "screens/notice_board.h"
 #include "screens/office.h"
+#include "screens/roll_call.h"
 #include "screens/status_screen.h"
 #include "screens/zone_screen.h"
-#include "support/calverly.h"
+#include "simulation/simulation.h"
 #include "support/recorded_events.h"
 #include "ui/officer_panel.h"
 
@@ -39,27 +41,10 @@ void go_to_court(Ui& ui) {
     queue_court_case(ui.world, {});
 }
 
-constexpr std::array first_screens{stay_on_the_map,   stay_on_the_map,     stay_on_the_map,
-                                   go_to_court,       run_police_computer, run_office_screen,
-                                   run_status_screen, run_notice_board,    run_zone_screen};
-
-/// Some way into a game, with crimes on the register. The first of them takes a trial.
-const World& good_world() {
-    static const World good = [] {
-        World world = start_in_calverly(1);
-        for (const MobileId id : criminals) {
-            world[id].crime_delay = 0;
-        }
-        RecordedEvents events;
-        while (count_active_crimes(world) < 4) {
-            run_world_tick(world, events);
-        }
-        world[CrimeId(0)].type = CrimeType::armed_robbery;
-        world[CrimeId(1)].criminal = world[CrimeId(0)].criminal;
-        return world;
-    }();
-    return good;
-}
+/// Half of all inputs begin on the map.
+constexpr std::array other_screens{go_to_court,       run_police_computer, run_office_screen,
+                                   run_status_screen, run_notice_board,    run_zone_screen,
+                                   run_roll_call};
 
 /// Works the mouse and the keys from inside the game's waits.
 class Hand {
@@ -89,7 +74,7 @@ private:
             return host_.click(
                 {2 * input_.below(whole_screen.width / 2), input_.below(whole_screen.height)});
         case 4:
-            return click_on(pedestrians[input_.byte()]);
+            return click_on(pedestrians[input_.below(2 * criminals.count)]);
         case 5:
             return host_.click(icon_panel_geometry.place_of(input_.below(MenuLevel{}.size())));
         default:
@@ -200,7 +185,7 @@ void FuzzedGame::run_to_the_credits(DisplayVersion version) {
     }
 }
 
-void FuzzedGame::start_afresh() {
+void FuzzedGame::start_afresh(FuzzInput& input) {
     host_.frames = 0;
     host_.on_frame = {};
     host_.send(host::FocusLost{});
@@ -208,7 +193,7 @@ void FuzzedGame::start_afresh() {
     ui().keyboard.clear_last_scan_code();
     ui().pointer.init_pointer();
     ui().texts.load(good_files_.area(DataFile::language), Language::english);
-    restore_game(ui(), {good_world(), {}, {}, {}});
+    restore_game(ui(), {input.one_of(get_busy_shift()), {}, {}, {}});
 }
 
 void FuzzedGame::play_on(FuzzInput& input) {
@@ -220,7 +205,7 @@ void FuzzedGame::play_on(FuzzInput& input) {
     host_.on_frame = Hand(host_, ui(), input);
     try {
         disable_map_view(ui().world);
-        input.one_of(first_screens)(ui());
+        input.below(2) == 0 ? stay_on_the_map(ui()) : input.one_of(other_screens)(ui());
         run_main_loop(ui(), saves);
     } catch (const GameOver&) {
     } catch (const QuitToDos&) {

@@ -34,8 +34,8 @@ class FuzzedGame {
 public:
     explicit FuzzedGame(const Build& build, DisplayVersion version = DisplayVersion::vga);
 
-    /// Puts back all that the input before may have changed.
-    void start_afresh();
+    /// Puts back all that the input before may have changed, and chooses a game in progress.
+    void start_afresh(FuzzInput& input);
 
     /// Lets the bare rules run, then goes to one of the screens and clicks, types and waits to the
     /// end of the input. Throws if the game then cannot be left, or saved and loaded again.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace brackmoor {
@@ -25,7 +27,7 @@ void run_cases(Outcome (*target)(FuzzedGame&, FuzzInput), const std::vector<Kept
             SCOPED_TRACE(kept.name);
             Recipe input = kept.recipe;
             for (int i = 0; i < 80; ++i) {
-                input.push_back(static_cast<u8>(81 + i * i / 3));
+                input.push_back(static_cast<u8>(80 + i * i / 3));
             }
             EXPECT_EQ(target(game, FuzzInput(input)), kept.outcome);
         }
@@ -35,17 +37,19 @@ void run_cases(Outcome (*target)(FuzzedGame&, FuzzInput), const std::vector<Kept
 /// The favourite value and one dose for every stretch of fields. In `rest`: how many map flags to
 /// toggle, each with its interval less one; then 1, a place and a byte to change the file, or 0.
 Recipe scrambled(u8 favourite, u8 dose, const Recipe& rest = {0, 0}) {
-    Recipe recipe(1 + field_stretch_count, dose);
-    recipe.front() = favourite;
-    recipe.insert(recipe.end(), rest.begin(), rest.end());
+    constexpr u8 moment = 20;
+    Recipe recipe(2 + field_stretch_count, dose);
+    recipe[0] = moment;
+    recipe[1] = favourite;
+    std::ranges::copy(rest, std::back_inserter(recipe));
     return recipe;
 }
 
 TEST(KeptCases, SavedGames) {
     run_cases(fuzz_saved_game,
               {
-                  {"every field, crowding into a corner", played, scrambled(119, 15)},
-                  {"one field in 8", played, scrambled(46, 12)},
+                  {"every field, crowding into a corner", played, scrambled(119, 7)},
+                  {"one field in 16", played, scrambled(46, 4)},
                   {"fault boxes without end", played, scrambled(0, 0, {1, 14, 2, 0})},
                   {"another banner", refused, scrambled(0, 0, {0, 1, 0, 0, 0, 'X'})},
               });

@@ -11,6 +11,8 @@ namespace brackmoor {
 namespace {
 
 constexpr int fields_per_stretch = 512;
+constexpr std::array<u64, 8> changes_in_256{0, 0, 1, 4, 16, 64, 128, 256};
+constexpr u64 narrow_range = 16;
 
 /// Gives fields other values of their ranges. Changing bytes blindly would get nearly every file
 /// refused, and leave untried what the game makes of the ones that it accepts.
@@ -41,20 +43,23 @@ public:
     }
 
 private:
-    /// A dose's low four bits say how many fields change, from none to all; the others, to what.
+    /// A dose's low bits say how many fields change; the others, which ones and to what.
     u32 carry(u32 value, u32 lowest, u32 highest) override {
         const u8 dose = doses_[++field_ / fields_per_stretch];
         const u64 drawn = mixed(field_ << 16 | make_word(dose, favourite_));
-        if (dose % 16 == 0 || (drawn >> 48) >= 2U << dose % 16 || spared_[field_]) {
+        if (drawn % 256 >= changes_in_256[dose % changes_in_256.size()] || spared_[field_]) {
             return value;
         }
         last_changed_ = field_;
-        // The ends of a range, and one value for all, so that mobiles meet and stand at their
-        // goals.
-        const u64 span = highest - lowest;
-        const std::array<u64, 8> offsets{0,          1,          span,       favourite_,
-                                         favourite_, drawn >> 8, drawn >> 9, drawn >> 10};
-        return static_cast<u32>(lowest + offsets[drawn % offsets.size()] % (span + 1));
+        return static_cast<u32>(lowest + choose_below(u64{highest} - lowest + 1, drawn >> 8));
+    }
+
+    /// In a wide range, mostly its ends or the one favourite: so timers run out, and mobiles meet
+    /// and stand at their goals.
+    u64 choose_below(u64 count, u64 drawn) const {
+        const std::array<u64, 8> likely{0,          1,          count - 1,  favourite_,
+                                        favourite_, favourite_, drawn >> 3, drawn >> 4};
+        return (count <= narrow_range ? drawn : likely[drawn % likely.size()]) % count;
     }
 
     static u64 mixed(u64 number) {
@@ -97,7 +102,7 @@ std::string make_damaged_file(FuzzedGame& game, FuzzInput& input) {
 
 Outcome fuzz_saved_game(FuzzedGame& game, FuzzInput input) {
     Ui& ui = game.ui();
-    game.start_afresh();
+    game.start_afresh(input);
     game.directory().write(save_file_name(0), make_damaged_file(game, input));
     try {
         File file = open_file(ui.machine.dos(), save_file_name(0));
