@@ -12,6 +12,7 @@ struct DosVersion {
     u8 major = 5;
     u8 minor = 0; ///< in hundredths: 3.10 is {3, 10}
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the implied 0 for a pointer
     friend constexpr auto operator<=>(DosVersion, DosVersion) = default;
 };
 
