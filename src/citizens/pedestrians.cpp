@@ -149,6 +149,17 @@ void step_pedestrian(World& world, Events& events, MobileId id) {
     }
 }
 
+std::optional<MobileId> find_pedestrian(const World& world, Cell cell, MobileFlags passed_over) {
+    for (const MobileId id : pedestrians) {
+        const Mobile& person = world[id];
+        if (person.position == cell && !is_inside_train(person) &&
+            !person.flags.has_any(passed_over)) {
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
 void place_person_at_random(World& world, Mobile& person) {
     const Cell start = pick_cell_in_square(world, map_size);
     place_person_at(world.map, person, find_standing_room(world.map, start).value_or(start));

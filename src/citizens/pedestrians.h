@@ -13,6 +13,10 @@ void init_pedestrians(World& world);
 void update_pedestrians(World& world, Events& events);
 void step_pedestrian(World& world, Events& events, MobileId id);
 
+/// The first on `cell` who is not on a train and has none of the flags.
+std::optional<MobileId> find_pedestrian(const World& world, Cell cell,
+                                        MobileFlags passed_over = {});
+
 void place_person_at_random(World& world, Mobile& person);
 /// He walks there and stays. The game has no use for it at present.
 void set_pedestrian_target(Mobile& person, Cell target);

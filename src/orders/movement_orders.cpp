@@ -1,24 +1,18 @@
 #include "orders/movement_orders.h"
 
-#include "citizens/walking.h"
+#include "police/movement.h"
 #include "police/officers.h"
 #include "police/patrol_cars.h"
 #include "police/rookies.h"
 #include "police/roster.h"
-#include "police/suspects.h"
 #include "traffic/parking.h"
-#include "traffic/vehicles.h"
 #include "ui/officer_panel.h"
 #include "ui/status_line.h"
 #include "ui/ui.h"
-#include "world/buildings.h"
 #include "world/names.h"
 
 namespace brackmoor {
 namespace {
-
-/// As far as a driver can be sent before the other way round the map becomes the shorter one.
-constexpr int direction_order_distance = map_size / 2 - 1;
 
 /// The officer answers either way.
 std::optional<BuildingId> acknowledge_destination(Ui& ui) {
@@ -32,31 +26,17 @@ std::optional<BuildingId> acknowledge_destination(Ui& ui) {
     return building;
 }
 
-bool is_free_on_foot(const Mobile& person) {
-    return !is_riding(person) && !is_escorting(person);
-}
-
 } // namespace
 
 void order_walk_to_destination(Ui& ui) {
     if (const std::optional<BuildingId> building = acknowledge_destination(ui)) {
-        Mobile& person = get_officer_person(ui.world);
-        set_walk_target(person, off_the_edge(get_building_region(*building).corner));
-        person.state = OfficerState::walking;
+        walk_to_building(ui.world, *building);
     }
 }
 
 void order_drive_to_destination(Ui& ui) {
     const std::optional<BuildingId> building = acknowledge_destination(ui);
-    if (!building) {
-        return;
-    }
-    Mobile& car = get_officer_car(ui.world);
-    send_vehicle_to(car, get_building_door(*building));
-    car.flags.clear(MobileFlag::return_to_carpark);
-    if (car.state == VehicleState::parked) {
-        unpark_vehicle(ui.world.map, car);
-        add_menu_item(get_selected_officer(ui.world).menus.shown(), MenuItem::park);
+    if (building && drive_to_building(ui.world, *building)) {
         redraw_orders_panel(ui);
         ui.sound.play_sound_effect(Effect::driving_off);
     }
@@ -85,25 +65,11 @@ void order_siren_on(Ui& ui) {
 }
 
 void order_head_direction(Ui& ui, Heading direction) {
-    Mobile& person = get_officer_person(ui.world);
-    if (person.state == OfficerState::riding) {
-        Mobile& car = get_officer_car(ui.world);
-        unpark_vehicle(ui.world.map, car);
-        send_vehicle_to(car, wrapped(car.position + step_of(direction) * direction_order_distance));
-    } else if (is_free_on_foot(person)) {
-        release_target_person(ui.world);
-        person.state = OfficerState::walking;
-        person.flags.clear(MobileFlag::stopped);
-        ui.world.direction_order = direction;
-    }
+    head_in_direction(ui.world, direction);
 }
 
 void order_stop(Ui& ui) {
-    if (Mobile& person = get_officer_person(ui.world); is_free_on_foot(person)) {
-        release_target_person(ui.world);
-        person.state = OfficerState::walking;
-        person.flags.set(MobileFlag::stopped);
-    }
+    stop_walking(ui.world);
 }
 
 } // namespace brackmoor

@@ -16,7 +16,6 @@ void order_leave_car(Ui& ui);
 void order_park_car(Ui& ui);
 void order_siren_on(Ui& ui);
 
-// On foot he lets his suspect go for these two; with a prisoner he ignores them.
 void order_head_direction(Ui& ui, Heading direction);
 void order_stop(Ui& ui);
 

@@ -1,7 +1,7 @@
 #include "orders/support_orders.h"
 
+#include "police/call_outs.h"
 #include "police/rookies.h"
-#include "police/services.h"
 #include "police/swat.h"
 #include "ui/status_line.h"
 #include "ui/ui.h"
@@ -13,8 +13,7 @@ namespace {
 
 /// The coroner or the ambulance, as the player hears from it.
 struct Service {
-    PersonState fetches;
-    CallResult (*queue)(World&, MobileId);
+    Finding (*call_to)(World&, Cell);
     Text coming;
     Text not_needed;
     void (*refer_to_the_other)(Ui&);
@@ -22,8 +21,7 @@ struct Service {
 };
 
 constexpr Service coroner{
-    .fetches = PersonState::dead,
-    .queue = queue_for_coroner,
+    .call_to = call_coroner_to,
     .coming = Text::coroner_is_coming,
     .not_needed = Text::person_is_alive,
     .refer_to_the_other = [](Ui& ui) { show_status_text(ui, Text::not_dead_yet); },
@@ -31,45 +29,12 @@ constexpr Service coroner{
 };
 
 constexpr Service paramedics{
-    .fetches = PersonState::lying,
-    .queue = queue_for_ambulance,
+    .call_to = call_ambulance_to,
     .coming = Text::ambulance_is_coming,
     .not_needed = Text::not_hurt,
     .refer_to_the_other = [](Ui& ui) { show_random_status_text(ui, Text::get_the_coroner_lines); },
     .too_busy = "Woah! I'm too busy right now.",
 };
-
-enum class Finding : u8 {
-    nobody,
-    unharmed,
-    case_for_the_other,
-    already_queued,
-    queued,
-    queue_full
-};
-
-/// Queues everybody on `cell` whom the service fetches, and finds the one thing to say about it.
-Finding scan_cell(World& world, const Service& service, MobileBlock persons, Cell cell) {
-    Finding finding = Finding::nobody;
-    for (const MobileId id : persons) {
-        const Mobile& person = world[id];
-        if (person.position != cell) {
-            continue;
-        }
-        Finding now = is_on_the_ground(person) ? Finding::case_for_the_other : Finding::unharmed;
-        if (person.state == service.fetches) {
-            const CallResult result = service.queue(world, id);
-            if (result == CallResult::full) {
-                return Finding::queue_full;
-            }
-            now = result == CallResult::queued ? Finding::queued : Finding::already_queued;
-        }
-        const bool outranked = finding == Finding::queued ||
-                               (finding == Finding::already_queued && now == Finding::unharmed);
-        finding = outranked ? finding : now;
-    }
-    return finding;
-}
 
 void reply(Ui& ui, const Service& service, Finding finding) {
     switch (finding) {
@@ -88,18 +53,11 @@ void reply(Ui& ui, const Service& service, Finding finding) {
     }
 }
 
-/// Each block is searched only if those before it have nobody on the cell.
-void call_service(Ui& ui, const Service& service, std::initializer_list<MobileBlock> blocks) {
+void call_service(Ui& ui, const Service& service) {
     show_status_text(ui, Text::point_at_body_prompt);
     while (const std::optional<Cell> clicked = wait_for_map_click(ui)) {
         const Cell cell = Calc_Map_Ptr(ui.events, *clicked, map_cursor);
-        Finding finding = Finding::nobody;
-        for (const MobileBlock persons : blocks) {
-            if (finding == Finding::nobody) {
-                finding = scan_cell(ui.world, service, persons, cell);
-            }
-        }
-        reply(ui, service, finding);
+        reply(ui, service, service.call_to(ui.world, cell));
     }
     blank_status_line(ui);
 }
@@ -140,11 +98,11 @@ void order_call_backup(Ui& ui) {
 }
 
 void order_call_coroner(Ui& ui) {
-    call_service(ui, coroner, {pedestrians});
+    call_service(ui, coroner);
 }
 
 void order_call_ambulance(Ui& ui) {
-    call_service(ui, paramedics, {pedestrians, officers_on_foot});
+    call_service(ui, paramedics);
 }
 
 } // namespace brackmoor

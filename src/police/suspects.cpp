@@ -6,10 +6,16 @@
 #include "police/officers.h"
 #include "police/rookies.h"
 #include "police/roster.h"
+#include "world/random.h"
 #include "world/saturating.h"
 
 namespace brackmoor {
 namespace {
+
+/// The meter loses the square of this, in per cent.
+constexpr int cost_of_warning_an_innocent = 5;
+/// What a warning divides a criminal's notoriety by.
+constexpr u8 warning_effect = 8;
 
 /// The crime that the officer investigates, if it is the prisoner's; else any of his.
 std::optional<CrimeId> find_prisoner_crime(const World& world, OfficerId officer,
@@ -70,6 +76,25 @@ void release_target_person(World& world) {
     if (target && world[*target].state != PersonState::dead) {
         world[*target].state = PersonState::walking;
         world[*target].draw_mode = DrawMode::normal;
+    }
+}
+
+void warn_held_person(World& world, Events& events, MobileId id) {
+    Mobile& person = world[id];
+    if (!person.has(MobileFlag::stopped)) {
+        release_target_person(world);
+        events.show_status_text(Text::warn_whom);
+    } else if (person.state == PersonState::dead) {
+        events.show_status_text(pick_one_of_four(world, Text::get_the_coroner_lines));
+    } else if (is_wanted_criminal(world, id)) {
+        person.notoriety /= warning_effect;
+        release_target_person(world);
+        events.show_status_text(pick_one_of_four(world, Text::warnings_to_criminal));
+    } else {
+        cut_rating(world, cost_of_warning_an_innocent);
+        release_target_person(world);
+        events.show_status_text(pick_one_of_four(world, Text::warned_protests));
+        add_saturating(get_selected_officer(world).warnings, 1);
     }
 }
 

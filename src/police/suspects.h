@@ -20,6 +20,9 @@ bool approach_person(World& world, Events& events, MobileId id);
 /// His target, unless dead, starts afresh on his own business.
 void release_target_person(World& world);
 
+/// Lets him go: a wanted criminal much the tamer, anybody else at a price.
+void warn_held_person(World& world, Events& events, MobileId id);
+
 /// Credits the arrest and sets off with his target: to his car if that is nearer than the precinct.
 /// False, and nothing changes, when he has no target or cannot deal with people.
 bool arrest_target(World& world);

@@ -5,6 +5,7 @@
 #include "citizens/pedestrians.h"
 #include "police/officers.h"
 #include "police/patrol_cars.h"
+#include "police/precinct.h"
 #include "police/rookies.h"
 #include "police/roster.h"
 #include "police/services.h"
@@ -66,14 +67,7 @@ void step_world(World& world, Events& events) {
     update_traffic_lights(world);
     update_pedestrians(world, events);
     update_civilian_cars(world, events);
-    update_police_cars(world, events);
-    update_officers_on_foot(world, events);
-    update_rookies(world);
-    update_rookie_cars(world, events);
-    update_coroner(world, events);
-    update_ambulance(world, events);
-    update_swat_team(world, events);
-    update_swat_van(world, events);
+    update_police(world, events);
     update_trains(world);
     update_crossing_signals(world);
 }

@@ -5,6 +5,7 @@
 #include "citizens/walking.h"
 #include "police/officers.h"
 #include "police/patrol_cars.h"
+#include "police/precinct.h"
 #include "police/rookies.h"
 #include "police/roster.h"
 #include "police/services.h"
@@ -46,14 +47,7 @@ protected:
 
     void tick(int count = 1) {
         for (int done = 0; done < count; ++done) {
-            update_police_cars(world, events);
-            update_officers_on_foot(world, events);
-            update_rookies(world);
-            update_rookie_cars(world, events);
-            update_coroner(world, events);
-            update_ambulance(world, events);
-            update_swat_team(world, events);
-            update_swat_van(world, events);
+            update_police(world, events);
         }
     }
 
