@@ -13,6 +13,7 @@ inline constexpr int map_block_count = 256;
 inline constexpr int images_per_vehicle = 16;
 inline constexpr int images_per_walker = 9;
 inline constexpr int images_per_signal = 3;
+inline constexpr int pedestrian_looks = 4;
 
 /// Each name is the first image of a set; `Sprite::officer + 8` is that set's ninth.
 enum class Sprite : u16 {

@@ -5,6 +5,8 @@
 #include "world/buildings.h"
 #include "world/random.h"
 
+#include <algorithm>
+
 namespace brackmoor {
 namespace {
 
@@ -12,10 +14,15 @@ constexpr u8 fleeing_period = 6;
 constexpr u8 shots_per_shoot_out = 3;
 constexpr Cell gun_range{3, 3};
 
-/// 0-3. It wraps: the most notorious are sometimes too proud to make a fuss.
-int defiance(const Mobile& criminal, int backup_strength) {
-    return criminal.notoriety <= backup_strength ? 0
-                                                 : (criminal.notoriety - backup_strength) / 8 % 4;
+/// In the order of `Text::reaction_groups`.
+enum class Defiance : u8 { gives_up, runs, shoots, rages };
+
+/// It wraps: the most notorious are sometimes too proud to make a fuss.
+Defiance defiance_of(const Mobile& criminal, int backup_strength) {
+    constexpr int notoriety_per_level = 8;
+    constexpr int level_count = number_of(Defiance::rages) + 1;
+    const int excess = std::max(criminal.notoriety - backup_strength, 0);
+    return static_cast<Defiance>(excess / notoriety_per_level % level_count);
 }
 
 bool can_be_hit(const Mobile& person) {
@@ -57,13 +64,14 @@ Reaction react_to_challenge(World& world, Events& events, MobileId id, int backu
         return Reaction::on_the_ground;
     }
     person.draw_mode = DrawMode::normal;
-    const int level = defiance(person, backup_strength);
-    if (level == 0) {
+    const Defiance defiance = defiance_of(person, backup_strength);
+    if (defiance == Defiance::gives_up) {
         person.state = CriminalState::walking_to_spot;
         return Reaction::gives_up;
     }
-    events.show_group_text(nth_after(Text::reaction_groups, level), get_random(world) & 3);
-    if (level == 1) {
+    events.show_group_text(nth_after(Text::reaction_groups, number_of(defiance)),
+                           get_random(world) % text_group_size);
+    if (defiance == Defiance::runs) {
         flee_to_other_zone(world, person);
         return Reaction::flees;
     }

@@ -12,6 +12,9 @@ namespace {
 
 constexpr u8 sober_step_period = 12;
 constexpr u8 drunk_step_period = 13;
+constexpr int people_per_drinker = 8;
+/// Passengers get off through the northernmost cars.
+constexpr int cars_with_doors = 4;
 
 const Track& track_beside(const Mobile& person) {
     return person.position.x == west_track.platform_column() ? west_track : east_track;
@@ -65,7 +68,7 @@ void try_board_train(World& world, Mobile& person, const Track& track) {
 void wait_on_platform(World& world, Mobile& person) {
     const Track& track = track_beside(person);
     person.heading = reverse_of(track.platform_side);
-    const int platform_edge = person.heading == Heading::east ? 3 : 0;
+    const int platform_edge = person.heading == Heading::east ? steps_per_cell - 1 : 0;
     if (person.quarter_step == platform_edge) {
         try_board_train(world, person, track);
     } else {
@@ -80,7 +83,8 @@ void ride_train(World& world, Mobile& person) {
     if (train.state != TrainState::standing || train.position.y != person.station_row) {
         return;
     }
-    const Cell door{track.platform_column(), train.position.y + (get_random(world) & 3)};
+    const Cell door{track.platform_column(),
+                    train.position.y + get_random(world) % cars_with_doors};
     place_person_at(world.map, person, wrapped(door));
     person.heading = track.platform_side;
     person.state = PersonState::walking;
@@ -99,12 +103,12 @@ void init_pedestrians(World& world) {
         Mobile& person = world[id];
         const int number = named_persons.countdown_of(id);
         set_staggered_pace(person, sober_step_period, number);
-        person.quarter_step = static_cast<u8>(number % 4);
+        person.quarter_step = static_cast<u8>(number % steps_per_cell);
         person.decide_phase = person.quarter_step;
-        person.sprite_base = Sprite::pedestrian + number % 4 * images_per_walker;
+        person.sprite_base = Sprite::pedestrian + number % pedestrian_looks * images_per_walker;
         const u16 word = get_random(world);
         person.heading = heading_from(word);
-        person.flags.assign(MobileFlag::drinker, high_byte(word) % 8 == 0);
+        person.flags.assign(MobileFlag::drinker, high_byte(word) % people_per_drinker == 0);
         // What arresting him by mistake will cost.
         person.crime_kind = CrimeType::bag_snatching;
         if (pedestrians.contains(id)) {

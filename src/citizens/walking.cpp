@@ -5,7 +5,6 @@
 namespace brackmoor {
 namespace {
 
-constexpr int steps_per_cell = 4;
 constexpr int lying_image = 2 * steps_per_cell;
 
 /// Across his line of motion if that brings him nearer, so he zigzags toward the target.
@@ -32,9 +31,11 @@ std::optional<Heading> steer_toward_target(const CityMap& map, const Mobile& wal
 
 Heading pick_random_turn(World& world, const Mobile& walker) {
     constexpr std::array left_straight_right{-1, 0, 1};
-    const int first = get_random(world) & 7;
-    for (int tried = 0; tried < 3; ++tried) {
-        const Heading turn = turned(walker.heading, left_straight_right[(first + tried) % 3]);
+    // Eight starting points among three turns make the right one a little rarer.
+    const std::size_t first = get_random(world) % 8;
+    for (std::size_t tried = 0; tried < left_straight_right.size(); ++tried) {
+        const std::size_t choice = (first + tried) % left_straight_right.size();
+        const Heading turn = turned(walker.heading, left_straight_right[choice]);
         if (is_direction_walkable(world.map, walker, turn)) {
             return turn;
         }

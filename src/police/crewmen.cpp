@@ -25,7 +25,7 @@ void init_crewman(Mobile& man, const Mobile& vehicle, u8 step_period, int number
     man.position = vehicle.position;
     man.draw_mode = DrawMode::hidden;
     man.sprite_base = Sprite::officer;
-    man.quarter_step = static_cast<u8>(number % 4);
+    man.quarter_step = static_cast<u8>(number % steps_per_cell);
     man.decide_phase = 1;
     set_staggered_pace(man, step_period, number);
     set_walker_frame(man);

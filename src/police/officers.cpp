@@ -254,7 +254,7 @@ void init_officers_on_foot(World& world) {
         person = {};
         person.Spr_Zone = ZoneId(officer.index);
         set_staggered_pace(person, world.fast_officers_flag ? 1 : officer_step_period, number);
-        person.quarter_step = static_cast<u8>(number % 4);
+        person.quarter_step = static_cast<u8>(number % steps_per_cell);
         person.decide_phase = 1;
         person.sprite_base = Sprite::officer;
         person.heading = heading_from(get_random(world));

@@ -9,6 +9,7 @@ namespace {
 
 constexpr u8 police_car_step_period = 8;
 constexpr int ticks_per_flash = 8;
+constexpr int cars_per_reckless_one = 4;
 
 constexpr std::array<Cell, police_cars.count> police_car_slots{
     {{39, 77}, {39, 78}, {39, 79}, {41, 77}, {41, 78}, {41, 79}, {43, 77}, {43, 78}, {43, 79}}};
@@ -81,7 +82,7 @@ void init_police_cars(World& world) {
         car = {};
         set_staggered_pace(car, world.fast_officers_flag ? 1 : police_car_step_period, number);
         car.sprite_base = Sprite::police_car;
-        car.flags.assign(MobileFlag::reckless, number % 4 == 0);
+        car.flags.assign(MobileFlag::reckless, number % cars_per_reckless_one == 0);
         car.position = police_car_slots[police_cars.place_of(id)];
         car.heading = Heading::west;
         car.state = VehicleState::parked;

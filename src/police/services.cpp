@@ -41,12 +41,25 @@ struct Service {
     void (*deliver)(World& world, MobileId person);
 };
 
-constexpr Service coroner_service{&World::coroner,     coroner_crew,      coroner_van,
-                                  Sprite::coroner_van, PersonState::dead, find_building,
-                                  respawn_person};
-constexpr Service ambulance_service{&World::paramedics, ambulance_crew,     ambulance,
-                                    Sprite::ambulance,  PersonState::lying, find_building_wide,
-                                    discharge_patient};
+constexpr Service coroner_service{
+    .unit = &World::coroner,
+    .crew = coroner_crew,
+    .vehicle = coroner_van,
+    .look = Sprite::coroner_van,
+    .fetches = PersonState::dead,
+    .find_address = find_building,
+    .deliver = respawn_person,
+};
+
+constexpr Service ambulance_service{
+    .unit = &World::paramedics,
+    .crew = ambulance_crew,
+    .vehicle = ambulance,
+    .look = Sprite::ambulance,
+    .fetches = PersonState::lying,
+    .find_address = find_building_wide,
+    .deliver = discharge_patient,
+};
 
 CallResult queue_person(ServiceUnit& unit, MobileId person) {
     if (unit.job == person || std::ranges::count(unit.queue, std::optional(person)) != 0) {

@@ -3,7 +3,6 @@
 namespace brackmoor {
 namespace {
 
-constexpr int quarter_steps = 4;
 constexpr int phase_count = 4;
 
 bool is_vehicle(MobileId id) {
@@ -65,8 +64,8 @@ void list_fields(Archive& archive, Mobile& mobile, MobileId id) {
     archive.below(mobile.Spr_Zone.index,
                   officers_on_foot.contains(id) ? OfficerId::count : ZoneId::count);
 
-    archive.below(mobile.quarter_step, quarter_steps);
-    archive.below(mobile.decide_phase, quarter_steps);
+    archive.below(mobile.quarter_step, steps_per_cell);
+    archive.below(mobile.decide_phase, steps_per_cell);
     archive.any(mobile.hold_count);
     archive.below(mobile.station_row, map_size);
     archive.any(mobile.timer);

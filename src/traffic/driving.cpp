@@ -10,6 +10,8 @@ namespace {
 
 constexpr int blocked_steps_before_side_step = 20;
 constexpr int level_crossing_length = 4;
+/// In 256ths, at each step that a reckless driver waits.
+constexpr int chance_of_running_amber = 4;
 constexpr std::array car_horn_effects{Effect::low_horn, Effect::middle_horn, Effect::high_horn,
                                       Effect::low_horn};
 
@@ -32,7 +34,8 @@ LightCode read_light(const CityMap& map, const Mobile& vehicle) {
 bool may_pass_light(World& world, const Mobile& vehicle) {
     const LightCode code = read_light(world.map, vehicle);
     if (code == LightCode::amber) {
-        return vehicle.has(MobileFlag::reckless) && low_byte(get_random(world)) < 4;
+        return vehicle.has(MobileFlag::reckless) &&
+               low_byte(get_random(world)) < chance_of_running_amber;
     }
     return code != LightCode::stop;
 }
@@ -55,7 +58,8 @@ bool is_level_crossing_blocked(const CityMap& map, const Mobile& vehicle, Cell a
 
 void handle_blocked_vehicle(World& world, Events& events, Mobile& vehicle) {
     const u16 word = get_random(world);
-    if (word % 8 >= 4 && test_mobile_in_view(world.map_view, vehicle)) {
+    const bool sounds_horn = word % 8 >= 4; // every other time
+    if (sounds_horn && test_mobile_in_view(world.map_view, vehicle)) {
         events.play_sound_effect(car_horn_effects[high_byte(word) % car_horn_effects.size()]);
     }
     if (has_lost_patience(vehicle) && !try_side_step(world.map, vehicle, obstacles)) {
@@ -66,11 +70,14 @@ void handle_blocked_vehicle(World& world, Events& events, Mobile& vehicle) {
 /// Driving past the destination on the wrong lane would only repeat itself, so the vehicle takes
 /// the next junction the other way, and every fourth time goes far afield.
 void note_passing_destination(Mobile& vehicle) {
+    constexpr int passes_per_long_detour = 4;
+    constexpr u8 short_detour = 2;
+    constexpr u8 long_detour = 15;
     const Cell left = step_of(left_of(vehicle.heading));
     const Cell way = vehicle.target - vehicle.position;
     if (way == Cell{} || way == left || way == left * 2) {
-        vehicle.pass_count = static_cast<u8>((vehicle.pass_count + 1) % 4);
-        vehicle.swap_count = vehicle.pass_count == 0 ? 15 : 2;
+        vehicle.pass_count = static_cast<u8>((vehicle.pass_count + 1) % passes_per_long_detour);
+        vehicle.swap_count = vehicle.pass_count == 0 ? long_detour : short_detour;
     }
 }
 

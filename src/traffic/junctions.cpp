@@ -10,6 +10,7 @@ namespace {
 
 constexpr int half_map = map_size / 2;
 constexpr int exit_choices_before_detour = 24;
+constexpr int most_wrong_turns = 8;
 
 enum class Turn : u8 { left, straight, right };
 
@@ -97,7 +98,7 @@ Turn choose_turn(const CityMap& map, const Mobile& vehicle) {
 void break_endless_laps(World& world, Mobile& vehicle) {
     if (++vehicle.exit_choices >= exit_choices_before_detour) {
         vehicle.exit_choices = 0;
-        vehicle.swap_count = static_cast<u8>(high_byte(get_random(world)) % 8 + 1);
+        vehicle.swap_count = static_cast<u8>(high_byte(get_random(world)) % most_wrong_turns + 1);
     }
 }
 

@@ -28,9 +28,7 @@ std::optional<SpriteCover> cover_of(const Mobile& mobile, CellFlags cell) {
 }
 
 void set_view_tiles(DisplayDriver& driver, const CityMap& map, const MapView& view) {
-    constexpr MapView largest{.origin{}, .size = ViewSize::full, .followed_mobile{}};
-    static_assert(largest.width() * largest.height() == max_view_cells);
-
+    static_assert(MapView::columns_by_size.back() * MapView::rows == max_view_cells);
     std::array<u8, max_view_cells> blocks{};
     auto* end = blocks.begin();
     for (int row = 0; row < view.height(); ++row) {

@@ -50,6 +50,9 @@ using MobileFlags = Flags<MobileFlag>;
 
 inline constexpr int mobile_flag_count = 25;
 
+/// A walker crosses a cell in so many steps.
+inline constexpr int steps_per_cell = 4;
+
 enum class DrawMode : u8 {
     normal, ///< subject to the cell's `hide` and `mask`
     always,
@@ -133,8 +136,9 @@ constexpr void set_pace(Mobile& mobile, u8 step_period) {
 
 /// As `set_pace`, but mobiles with different numbers take their first steps in different ticks.
 constexpr void set_staggered_pace(Mobile& mobile, u8 step_period, int number) {
+    constexpr int ticks_spread_over = 8;
     mobile.step_period = step_period;
-    mobile.step_countdown = static_cast<u8>(number % 8 + 1);
+    mobile.step_countdown = static_cast<u8>(number % ticks_spread_over + 1);
 }
 
 /// Shows an image of the mobile's own set. A damaged set shows its first, not one that is not

@@ -23,7 +23,7 @@ constexpr Heading heading_from(u16 word) {
 
 /// One of the four texts that begin at `first`.
 constexpr Text pick_one_of_four(World& world, Text first) {
-    return nth_after(first, get_random(world) & 3);
+    return nth_after(first, get_random(world) % text_group_size);
 }
 
 /// A cell of the square of `size` cells a side at (0, 0). Draws that fall outside it are halved, so

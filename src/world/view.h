@@ -14,14 +14,17 @@ enum class ViewSize : u8 {
 };
 
 struct MapView {
+    static constexpr std::array columns_by_size{0, 12, 20};
+    static constexpr int rows = 7;
+
     Cell origin;
     ViewSize size = ViewSize::off;
     MobileId followed_mobile;
     bool follow_enabled = false;
 
     constexpr bool is_on() const { return size != ViewSize::off; }
-    constexpr int width() const { return std::array{0, 12, 20}[number_of(size)]; }
-    constexpr int height() const { return is_on() ? 7 : 0; }
+    constexpr int width() const { return columns_by_size[number_of(size)]; }
+    constexpr int height() const { return is_on() ? rows : 0; }
 
     friend constexpr bool operator==(const MapView&, const MapView&) = default;
 };

@@ -19,8 +19,7 @@ void append_turned(Images& images, std::span<const Image> more, int quarter_turn
 
 void add_walkers(GraphicsSet& set) {
     constexpr std::size_t poses = images_per_walker;
-    constexpr std::size_t citizen_looks = 4;
-    const Images sheet = read_sprites(set, "walkers", poses, 1 + citizen_looks + 1);
+    const Images sheet = read_sprites(set, "walkers", poses, 1 + pedestrian_looks + 1);
     const std::span walkers(sheet);
 
     set.add_sprites("officers.ega", walkers.first(poses));
@@ -30,7 +29,7 @@ void add_walkers(GraphicsSet& set) {
         set.add_sprites("allpedest.ega", walkers.subspan(poses));
         set.add("drunk.ega", Data(byte_count_of("cgagraph/drunk.ega")));
     } else {
-        set.add_sprites("allpedest.ega", walkers.subspan(poses, citizen_looks * poses));
+        set.add_sprites("allpedest.ega", walkers.subspan(poses, pedestrian_looks * poses));
         set.add_sprites("drunk.ega", walkers.last(poses));
     }
 }
