@@ -34,15 +34,19 @@ struct ButtonGrid {
     int columns = 1;
     int rows = 1;
 
+    constexpr Rect area() const {
+        return rect_at(top_left, {columns * button_size.x, rows * button_size.y});
+    }
+
     constexpr Point place_of(int button) const {
         return top_left + Point{button % columns * button_size.x, button / columns * button_size.y};
     }
 
     constexpr std::optional<int> button_at(Point pointer) const {
-        const Point offset = pointer - top_left;
-        if (!Rect{0, 0, columns * button_size.x, rows * button_size.y}.contains(offset)) {
+        if (!area().contains(pointer)) {
             return std::nullopt;
         }
+        const Point offset = pointer - top_left;
         return offset.y / button_size.y * columns + offset.x / button_size.x;
     }
 };

@@ -1,3 +1,4 @@
+#include "support/places.h"
 #include "support/player.h"
 
 #include <gmock/gmock.h>
@@ -11,7 +12,7 @@ TEST(Faults, ADivideOverflowWaitsForEnterAndTheGameGoesOn) {
     player.world().crimes.crimes_solved = 1000;
     player.world().crimes.crimes_reported = 1;
     player.choose(MenuItem::office);
-    player.click({160, 80});
+    player.click(places::status_screens);
     EXPECT_THAT(player.status_line(),
                 testing::MatchesRegex("Divide overflow-RETURN to recover @[0-9A-F]{4}"));
 

@@ -1,3 +1,4 @@
+#include "support/places.h"
 #include "support/player.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ TEST(Flow, FromTheBannerThroughTwoGamesAndOutToDos) {
     const World first = player.world();
 
     player.choose(MenuItem::office);
-    player.click({260, 50}); // the zone screen holds two windows
+    player.click(places::zone_map); // the zone screen holds two windows
     abort_game(player);
     EXPECT_TRUE(player.shows(title_line));
     EXPECT_EQ(player.ui().windows.open_window_count(), 1); // the title's own

@@ -1,6 +1,7 @@
 #include "monkey/monkey.h"
 
 #include "police/roster.h"
+#include "support/places.h"
 #include "ui/officer_panel.h"
 
 #include <unistd.h>
@@ -16,11 +17,10 @@ constexpr unsigned seconds_for_a_wait = 120;
 constexpr int frames_for_a_walk = 2500;
 constexpr int hour_before_the_murders = 22;
 
-constexpr Rect panel_area{192, 120, 128, 72};
 constexpr Rect bottom_buttons{0, 120, 320, 80};
-constexpr Rect parade_area{32, 136, 256, 32};
-constexpr Point mini_map_corner{196, 0};
-constexpr std::array<Point, 4> office_things{{{40, 30}, {90, 120}, {160, 80}, {260, 50}}};
+constexpr Rect parade_area = places::parade.area();
+constexpr std::array office_things{places::notice_board, places::computer, places::status_screens,
+                                   places::zone_map};
 
 constexpr std::array prompt_keys{Key::enter, Key::enter, Key::space,   Key::escape,  Key::s,
                                  Key::s,     Key::n,     Key::digit_1, Key::digit_3, Key::digit_5};
@@ -179,7 +179,7 @@ void Monkey::return_to_base_menu() {
 
 void Monkey::send_officer_to(Cell place) {
     choose({pick_destination});
-    click(mini_map_corner + Point{place.x, place.y});
+    click(places::mini_map_corner + Point{place.x, place.y});
     cancel();
     choose({walk_to_destination, drive_to_destination});
 }
@@ -189,7 +189,7 @@ void Monkey::click_anywhere() {
 }
 
 void Monkey::click_panel() {
-    click(anywhere_in(panel_area));
+    click(anywhere_in(places::order_icons));
 }
 
 void Monkey::click_somebody() {

@@ -3,6 +3,7 @@
 #include "citizens/persons.h"
 #include "orders/on_duty.h"
 #include "police/officers.h"
+#include "support/places.h"
 #include "world/names.h"
 
 namespace brackmoor {
@@ -12,7 +13,6 @@ using enum MenuItem;
 using testing::ElementsAre;
 
 constexpr Rect bottom_panel{0, 120, 320, 72};
-constexpr Rect icons{192, 120, 128, 72};
 constexpr Rect portrait_box{160, 120, 32, 32};
 
 class OrdersPanel : public OnDuty {
@@ -26,27 +26,27 @@ protected:
 };
 
 TEST_F(OrdersPanel, AnswersOnlyWithinItsEdgesAndRefusesAnEmptyCell) {
-    const std::vector<u8> plain = look_at(icons);
+    const std::vector<u8> plain = look_at(places::order_icons);
     for (const Point outside : {Point{191, 170}, Point{300, 119}}) {
         player.click(outside);
         EXPECT_EQ(record().menus.menu_depth, 0);
     }
     EXPECT_TRUE(is_refused(none));
-    EXPECT_EQ(look_at(icons), plain);
+    EXPECT_EQ(look_at(places::order_icons), plain);
 
     player.click({192, 168}); // the first pixel of the support menu
     EXPECT_EQ(record().menus.shown().front(), call_backup);
-    EXPECT_NE(look_at(icons), plain);
+    EXPECT_NE(look_at(places::order_icons), plain);
     player.click({319, 191});
-    EXPECT_EQ(look_at(icons), plain);
+    EXPECT_EQ(look_at(places::order_icons), plain);
 }
 
 TEST_F(OrdersPanel, KeepsACellPressedForAsLongAsItsOrderTakes) {
-    const std::vector<u8> plain = look_at(icons);
+    const std::vector<u8> plain = look_at(places::order_icons);
     EXPECT_FALSE(is_refused(road_block));
-    EXPECT_NE(look_at(icons), plain);
+    EXPECT_NE(look_at(places::order_icons), plain);
     player.cancel();
-    EXPECT_EQ(look_at(icons), plain);
+    EXPECT_EQ(look_at(places::order_icons), plain);
 }
 
 TEST_F(OrdersPanel, FollowsEachOfficerIntoHisCarAndOutAgain) {
@@ -93,12 +93,12 @@ TEST_F(OrdersPanel, LetsAWoundedOfficerDoNothingButHandOver) {
 }
 
 TEST_F(OrdersPanel, ComesBackAfterTheOfficeEvenIfTheOfficerWasShotMeanwhile) {
-    const std::vector<u8> before = look_at(icons);
+    const std::vector<u8> before = look_at(places::order_icons);
     player.order(office);
     wound_selected_officer();
     player.cancel();
     EXPECT_EQ(world.map_view.size, ViewSize::full);
-    EXPECT_EQ(look_at(icons), before);
+    EXPECT_EQ(look_at(places::order_icons), before);
     EXPECT_EQ(player.status_line(), "Officer Dravin");
 }
 
@@ -133,7 +133,7 @@ TEST_F(OrdersPanel, NoShotReachesAnOfficerInHisCarOrRestingInThePrecinct) {
 }
 
 TEST_F(OrdersPanel, TheMiniMapNamesWhatIsUnderThePointerAndWaitsForABuilding) {
-    const std::vector<u8> before = look_at(icons);
+    const std::vector<u8> before = look_at(places::order_icons);
     move(snatcher, {3, 116});
     make_wanted(snatcher);
     record().crime = find_crime_by_criminal(world, snatcher); // its arrow reaches into the icons
@@ -145,7 +145,7 @@ TEST_F(OrdersPanel, TheMiniMapNamesWhatIsUnderThePointerAndWaitsForABuilding) {
     player.click({196 + 11, 10});
     EXPECT_EQ(world.map_view.size, ViewSize::full);
     EXPECT_EQ(world.picked_building, BuildingId(16));
-    EXPECT_EQ(look_at(icons), before);
+    EXPECT_EQ(look_at(places::order_icons), before);
 
     const std::string name(get_building_name(BuildingId(16)));
     EXPECT_EQ(player.status_line(), name);

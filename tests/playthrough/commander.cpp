@@ -1,6 +1,7 @@
 #include "playthrough/commander.h"
 
 #include "police/roster.h"
+#include "support/places.h"
 #include "world/buildings.h"
 #include "world/random.h"
 
@@ -17,10 +18,6 @@ constexpr int between_courses = 150;
 
 /// From an officer to where a click is sure to be in view, with a step to spare.
 constexpr Cell reach{8, 2};
-
-constexpr Point first_face_in_parade{48, 152};
-constexpr int faces_in_parade = 8;
-constexpr int face_width = 32;
 
 bool is_to_be_caught(const World& world, MobileId id) {
     return is_wanted_criminal(world, id) && !world[id].has(MobileFlag::arrested);
@@ -107,8 +104,7 @@ void Commander::attend_trial() {
         return is_up;
     };
     if (player_.run_until(is_parade_up) && !world_.map_view.is_on()) {
-        player_.click(first_face_in_parade +
-                      Point{next_random(seed) % faces_in_parade * face_width, 0});
+        player_.click(places::middle_of_parade_face(next_random(seed) % places::parade.columns));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "citizens/justice.h"
+#include "support/places.h"
 #include "support/player.h"
 #include "ui/faces.h"
 #include "ui/hotspots.h"
@@ -10,7 +11,7 @@ namespace brackmoor {
 namespace {
 
 constexpr MobileId accused = criminals[27];
-constexpr ButtonGrid parade{{32, 136}, {face_size, face_size}, 8};
+using places::parade;
 
 struct CourtTest : testing::Test {
     CourtTest() {
@@ -53,7 +54,7 @@ struct CourtTest : testing::Test {
         while (high_byte(next_random(world.random_seed)) != jurys_draw) {
             ++world.random_seed;
         }
-        player.click(parade.place_of(slot) + Point{16, 16});
+        player.click(places::middle_of_parade_face(slot));
     }
 
     /// Whether `words` are to be read at some time before the map comes back.

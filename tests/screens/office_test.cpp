@@ -1,4 +1,5 @@
 #include "screens/crime_page.h"
+#include "support/places.h"
 #include "support/player.h"
 #include "world/names.h"
 
@@ -11,10 +12,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr Point notice_board{28, 21};
-constexpr Point computer{90, 120};
-constexpr Point status_screens{160, 80};
-constexpr Point zone_map{260, 50};
+using namespace places;
 
 struct OfficeTest : testing::Test {
     OfficeTest() {

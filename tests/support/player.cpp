@@ -1,6 +1,7 @@
 #include "support/player.h"
 
 #include "simulation/simulation.h"
+#include "support/places.h"
 #include "support/recorded_events.h"
 #include "support/screen_reader.h"
 #include "ui/officer_panel.h"
@@ -17,7 +18,6 @@ constexpr int frames_for_a_key = 8;
 constexpr int frames_for_a_click = 5;
 constexpr int frames_for_a_cursor_key = 2;
 constexpr int most_taps_to_aim = 500;
-constexpr Point mini_map_corner{196, 0};
 
 pc::MachineConfig completed(pc::MachineConfig config, const Build& build,
                             const TemporaryDirectory& directory) {
@@ -189,7 +189,7 @@ void Player::select(OfficerId officer) {
 void Player::pick(BuildingId building) {
     const auto& [corner, width, height] = get_building_region(building);
     order(MenuItem::pick_destination);
-    click(mini_map_corner + Point{corner.x + width / 2, corner.y + height / 2});
+    click(places::mini_map_corner + Point{corner.x + width / 2, corner.y + height / 2});
 }
 
 void Player::click_cell(Cell cell) {
