@@ -1,5 +1,5 @@
-# The kinds of target that this project is made of. Each takes SOURCES, and USES for the libraries
-# whose headers those include.
+# The kinds of target that this project is made of. Each takes SOURCES, and USES. A library
+# of src/ or tools/ names there every library whose headers it includes; a test, what it tests.
 
 include(GoogleTest)
 
