@@ -114,7 +114,11 @@ void give_up_pursuit(Mobile& criminal) {
 
 void commit_crime(World& world, Events& events, MobileId id, MobileId victim) {
     Mobile& criminal = world[id];
-    is_petty_theft(criminal.crime_kind) ? give_up_pursuit(criminal) : stroll_off(criminal);
+    if (is_petty_theft(criminal.crime_kind)) {
+        give_up_pursuit(criminal);
+    } else {
+        stroll_off(criminal);
+    }
     add_saturating(criminal.notoriety, notoriety_per_crime[number_of(criminal.crime_kind)]);
     report_crime(world, events, criminal.crime_kind, victim, id);
     criminal.crime_delay = world.crime_interval;

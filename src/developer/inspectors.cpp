@@ -10,7 +10,7 @@
 namespace brackmoor {
 namespace {
 
-constexpr Point readout_place{0, 23 * grid_cell_size};
+constexpr Point readout_place = grid_cell(0, 23);
 constexpr int readout_spacing = 40;
 constexpr int window_count_column = 22;
 constexpr int window_count_row = 14;

@@ -14,10 +14,6 @@ namespace {
 constexpr int swat_picture_retraces = 400;
 constexpr Colour fault_border = colours::cream;
 
-constexpr Point grid_cell(int column, int row) {
-    return {column * grid_cell_size, row * grid_cell_size};
-}
-
 void open_fault_box(Ui& ui, std::string_view first_line, std::string_view second_line) {
     int row = 0;
     for (const std::string_view line : {first_line, second_line}) {

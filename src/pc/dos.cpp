@@ -2,6 +2,8 @@
 
 #include "pc/machine.h"
 
+#include <utility>
+
 namespace brackmoor::pc {
 
 Dos::Dos(Machine& machine, host::Host& host, DosConfig config)

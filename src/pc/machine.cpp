@@ -1,6 +1,7 @@
 #include "pc/machine.h"
 
 #include <limits>
+#include <utility>
 
 namespace brackmoor::pc {
 
@@ -88,7 +89,11 @@ void Machine::set_default_vectors() {
 
 void Machine::deliver(const host::InputEvent& event) {
     if (const auto* key = std::get_if<host::KeyChanged>(&event)) {
-        key->down ? keyboard_controller_.press(key->key) : keyboard_controller_.release(key->key);
+        if (key->down) {
+            keyboard_controller_.press(key->key);
+        } else {
+            keyboard_controller_.release(key->key);
+        }
     } else if (const auto* motion = std::get_if<host::MouseMoved>(&event)) {
         mouse_.move_to(motion->position);
     } else if (const auto* button = std::get_if<host::ButtonChanged>(&event)) {

@@ -2,6 +2,7 @@
 
 #include "pc/interval_timer.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 

@@ -2,6 +2,7 @@
 
 #include "host/host.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brackmoor::pc {
@@ -36,7 +37,11 @@ void Opl2::write(int number, u8 value) {
         return;
     }
     for (Opl2Operator* unit : {&channels_[index].modulator, &channels_[index].carrier}) {
-        (value & key_bit) != 0 ? unit->key_on() : unit->key_off();
+        if ((value & key_bit) != 0) {
+            unit->key_on();
+        } else {
+            unit->key_off();
+        }
     }
 }
 

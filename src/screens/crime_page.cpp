@@ -3,6 +3,7 @@
 #include "ui/faces.h"
 #include "ui/text_window.h"
 #include "ui/ui.h"
+#include "video/picture_layout.h"
 #include "world/names.h"
 
 #include <algorithm>

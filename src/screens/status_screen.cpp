@@ -1,12 +1,12 @@
 #include "screens/status_screen.h"
 
 #include "pc/machine.h"
-#include "ui/faces.h"
 #include "ui/hotspots.h"
 #include "ui/map_screen.h"
 #include "ui/text_window.h"
 #include "ui/ui.h"
 #include "ui/waits.h"
+#include "video/picture_layout.h"
 #include "world/names.h"
 
 #include <initializer_list>

@@ -5,6 +5,7 @@
 #include "ui/faces.h"
 #include "ui/hotspots.h"
 #include "ui/ui.h"
+#include "video/picture_layout.h"
 #include "world/names.h"
 #include "world/random.h"
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace brackmoor {
 
@@ -22,7 +23,8 @@ constexpr auto speaker_effect_table = std::to_array<SpeakerEffect>({
     {    50,     372,    19, -53,   1,      0,    0}, // car door
     {   100,      94,   717,   2,   1,      0,    0}, // driving off
     {    30,     204,    19,   0,   0,      0,    0}, // low horn
-    {    30,     229,    19,   0,   0,      0,    0}, // middle and high horn
+    {    30,     229,    19,   0,   0,      0,    0}, // middle horn
+    {    30,     229,    19,   0,   0,      0,    0}, // high horn, no higher here
     {    50,    2371,  2519, 229,   1, 10'008,  900}, // a woman screams
     {   228,     519,    19, -19,   1,      0,  275}, // a man screams
     {    13,      44,    19,   0,   0,      0,  275}, // gunshot
@@ -36,8 +38,7 @@ u16 speaker_divisor(int frequency) {
 } // namespace
 
 const SpeakerEffect& speaker_effect_for(Effect effect) {
-    const int row = number_of(effect) - number_of(Effect::click);
-    return speaker_effect_table.at(effect < Effect::high_horn ? row : row - 1);
+    return speaker_effect_table.at(number_of(effect) - number_of(Effect::click));
 }
 
 SpeakerPlayer::SpeakerPlayer(pc::Speaker& speaker, RandomSource get_random)

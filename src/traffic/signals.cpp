@@ -121,7 +121,11 @@ void update_crossing_signals(World& world) {
         const bool is_closed = is_train_near_signal(world, signal, west_track) ||
                                is_train_near_signal(world, signal, east_track);
         world.map[signal.position].assign(CellFlag::tl0, is_closed);
-        is_closed ? flash(signal) : rest(signal);
+        if (is_closed) {
+            flash(signal);
+        } else {
+            rest(signal);
+        }
     }
 }
 

@@ -25,8 +25,7 @@ struct BuildTraits {
     WindowColours report_colours{colours::white,
                                  colours::blue}; ///< status pages, saving and loading
 
-    // The zone screen has a palette of its own: 0 is black, 1 white, and the rest ever deeper
-    // blues.
+    // In the zone screen's own palette 0 is black, 1 white, and the rest mostly deepening blues.
     WindowColours zone_caption_colours{1, 15};
     ZoneInks zone_inks{};
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "base/geometry.h"
-#include "video/picture_layout.h"
 #include "world/identity.h"
 
 namespace brackmoor {

@@ -163,7 +163,7 @@ void GridPrinter::next_row(int row_after_last) {
 }
 
 Point GridPrinter::calc_grid_cursor_address() const {
-    return {state_.column * grid_cell_size, state_.row * grid_cell_size};
+    return grid_cell(state_.column, state_.row);
 }
 
 } // namespace brackmoor

@@ -8,6 +8,11 @@
 
 namespace brackmoor {
 
+/// The top left pixel of a cell.
+constexpr Point grid_cell(int column, int row) {
+    return {column * grid_cell_size, row * grid_cell_size};
+}
+
 /// The layout codes that a grid text may hold.
 enum class GridCode : u8 {
     end = 0x00,

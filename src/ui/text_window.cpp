@@ -2,7 +2,6 @@
 
 #include "ui/layout_text.h"
 #include "video/display_driver.h"
-#include "video/prop_font.h"
 
 #include <algorithm>
 

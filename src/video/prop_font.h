@@ -9,8 +9,7 @@ class PropFont {
 public:
     static constexpr int height = 16;
 
-    // The file opens with two words for each character: its width, and its glyph's offset plus a
-    // bias.
+    // The file opens with two words for each character: its width, and its glyph's biased offset.
     static constexpr int entry_size = 4;
     static constexpr int offset_bias = 0x76;
 

@@ -3,6 +3,7 @@
 #include "support/player.h"
 #include "ui/faces.h"
 #include "ui/hotspots.h"
+#include "video/picture_layout.h"
 #include "world/random.h"
 
 #include <gtest/gtest.h>

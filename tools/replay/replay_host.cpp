@@ -2,6 +2,8 @@
 
 #include "replay/png_file.h"
 
+#include <utility>
+
 namespace brackmoor::replay {
 
 ReplayHost::ReplayHost(Script script, std::ostream& console)

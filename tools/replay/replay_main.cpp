@@ -1,6 +1,7 @@
 #include "replay/replay_main.h"
 
 #include <iostream>
+#include <utility>
 
 namespace brackmoor::replay {
 

@@ -2,6 +2,7 @@
 
 #include "host/viewport.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 

@@ -16,8 +16,7 @@ enum class VideoMode : u8 {
     ega_graphics = 0x0D,
 };
 
-// The rows that a text screen can have: in the ordinary font, and in the small one on either kind
-// of screen.
+// The rows of a text screen, in the ordinary font and in the small one.
 inline constexpr int usual_text_rows = 25;
 inline constexpr int ega_small_text_rows = 43;
 inline constexpr int vga_small_text_rows = 50;

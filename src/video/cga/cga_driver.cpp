@@ -4,6 +4,8 @@
 #include "video/cga/cga_conversion.h"
 #include "video/cga/make_driver.h"
 
+#include <algorithm>
+
 namespace brackmoor {
 
 namespace {

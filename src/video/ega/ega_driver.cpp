@@ -5,6 +5,8 @@
 #include "video/ega/make_driver.h"
 #include "video/ticker_strip.h"
 
+#include <utility>
+
 namespace brackmoor {
 
 namespace {

@@ -4,6 +4,9 @@
 #include "video/fixed_font.h"
 #include "video/ticker_strip.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace brackmoor {
 
 template <int bits_per_pixel>

@@ -5,6 +5,8 @@
 #include "video/tandy/make_driver.h"
 #include "video/tandy/tandy_conversion.h"
 
+#include <algorithm>
+
 namespace brackmoor {
 
 namespace {

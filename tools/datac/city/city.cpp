@@ -6,6 +6,7 @@
 #include "video/picture_layout.h"
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 namespace brackmoor::datac {

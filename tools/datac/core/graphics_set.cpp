@@ -1,5 +1,7 @@
 #include "datac/core/graphics_set.h"
 
+#include <utility>
+
 namespace brackmoor::datac {
 
 Image GraphicsSet::sheet(std::string_view name, int width, int height) const {

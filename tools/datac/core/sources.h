@@ -5,6 +5,7 @@
 #include "datac/core/xpm.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace brackmoor::datac {
 

@@ -1,5 +1,7 @@
 #include "datac/core/xpm.h"
 
+#include <utility>
+
 namespace brackmoor::datac {
 namespace {
 

@@ -3,7 +3,9 @@
 #include "datac/core/run_length.h"
 #include "datac/drawing/rasterise.h"
 
+#include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace brackmoor::datac {
 namespace {

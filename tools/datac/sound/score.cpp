@@ -5,7 +5,7 @@
 namespace brackmoor::datac {
 namespace {
 
-using Cell = AdlibPatternCell;
+using ModuleCell = AdlibPatternCell;
 
 constexpr std::array<std::string_view, 11> effect_names{
     "click",       "refusal",   "siren",         "car_door",    "driving_off", "low_horn",
@@ -91,8 +91,8 @@ void read_settings(const SourceLine& line, Words words, std::span<const Setting>
 }
 
 int note_number(const SourceLine& line, const std::string& name) {
-    for (int note = Cell::lowest_note; note <= Cell::highest_note; ++note) {
-        const int semitones = note - Cell::lowest_note + 1; // the lowest note is C#0
+    for (int note = ModuleCell::lowest_note; note <= ModuleCell::highest_note; ++note) {
+        const int semitones = note - ModuleCell::lowest_note + 1; // the lowest note is C#0
         if (name == std::string(note_names[semitones % 12]) + std::to_string(semitones / 12)) {
             return note;
         }
@@ -101,9 +101,9 @@ int note_number(const SourceLine& line, const std::string& name) {
 }
 
 int slide_bits(const SourceLine& line, const std::string& slide) {
-    const int amount = line.integer(slide.substr(1), 0, Cell::steepest_slide);
+    const int amount = line.integer(slide.substr(1), 0, ModuleCell::steepest_slide);
     // "Down by nothing" ends a slide; with all four bits clear it would go on.
-    return slide.front() == '-' || amount == 0 ? Cell::slide_down | amount : amount;
+    return slide.front() == '-' || amount == 0 ? ModuleCell::slide_down | amount : amount;
 }
 
 class ScoreReader {
@@ -160,13 +160,13 @@ private:
         }
     }
 
-    Pattern read_voice(const SourceLine& line, Words words) {
+    ModulePattern read_voice(const SourceLine& line, Words words) {
         const std::string& name = take(words, line);
         const auto instrument = instruments_.find(name);
         if (instrument == instruments_.end()) {
             line.fail("unknown instrument '" + name + "'");
         }
-        Pattern pattern{};
+        ModulePattern pattern{};
         int first_free_row = 0;
         for (const std::string& word : words) {
             const std::size_t colon = word.find(':');
@@ -182,7 +182,7 @@ private:
     }
 
     u16 read_cell(const SourceLine& line, const std::string& events, const Instrument& instrument) {
-        int note = Cell::no_note;
+        int note = ModuleCell::no_note;
         int instrument_number = 0;
         int slide = 0;
         std::istringstream list(events);
@@ -196,8 +196,8 @@ private:
                 instrument_number = number_in_module(line, instrument);
             }
         }
-        return static_cast<u16>(note << Cell::note_shift |
-                                instrument_number << Cell::instrument_shift | slide);
+        return static_cast<u16>(note << ModuleCell::note_shift |
+                                instrument_number << ModuleCell::instrument_shift | slide);
     }
 
     int number_in_module(const SourceLine& line, const Instrument& instrument) {

@@ -12,13 +12,13 @@
 namespace brackmoor::datac {
 
 using Instrument = std::array<u8, module_layout::instrument_register_count>;
-using Pattern = std::array<u16, module_layout::row_count>;
+using ModulePattern = std::array<u16, module_layout::row_count>;
 
 struct ScoredEffect {
     SourceLine heading;
     int ticks_per_row = 1;
     bool loops = false;
-    std::vector<Pattern> voices;
+    std::vector<ModulePattern> voices;
 };
 
 struct Score {

@@ -4,32 +4,34 @@
 #include "datac/sound/score.h"
 #include "datac/topics.h"
 
+#include <algorithm>
+
 namespace brackmoor::datac {
 namespace {
 
 using namespace module_layout;
-using Cell = AdlibPatternCell;
+using ModuleCell = AdlibPatternCell;
 
 /// The silent loop in which effects end. Its speed is the highest, so the next one starts at once.
 constexpr int resting_position = 0;
 constexpr int conductor_channel = channel_count - 1;
 
 u16 command(int note, int parameter) {
-    return static_cast<u16>(note << Cell::note_shift | parameter);
+    return static_cast<u16>(note << ModuleCell::note_shift | parameter);
 }
 
-Pattern conductor(int ticks_per_row, int next_position) {
-    Pattern pattern{};
-    pattern.front() = command(Cell::set_speed, ticks_per_row - 1);
-    pattern.back() = command(Cell::jump, next_position);
+ModulePattern conductor(int ticks_per_row, int next_position) {
+    ModulePattern pattern{};
+    pattern.front() = command(ModuleCell::set_speed, ticks_per_row - 1);
+    pattern.back() = command(ModuleCell::jump, next_position);
     return pattern;
 }
 
 /// Striking a note that is still sounding would click.
 ScoredEffect without_notes(ScoredEffect effect) {
-    for (Pattern& voice : effect.voices) {
+    for (ModulePattern& voice : effect.voices) {
         for (u16& cell : voice) {
-            cell %= 1 << Cell::note_shift;
+            cell %= 1 << ModuleCell::note_shift;
         }
     }
     return effect;
@@ -41,7 +43,7 @@ public:
         if (effect.voices.size() > conductor_channel) {
             effect.heading.fail("an effect has at most eight voices");
         }
-        std::vector<Pattern> channels = effect.voices;
+        std::vector<ModulePattern> channels = effect.voices;
         channels.resize(conductor_channel);
         channels.push_back(conductor(effect.ticks_per_row, next_position));
         for (int channel = 0; channel < channel_count; ++channel) {
@@ -66,7 +68,8 @@ public:
 
 private:
     Data module_ = Data(file_size);
-    std::vector<Pattern> patterns_{Pattern{}}; ///< unused positions play the empty pattern 0
+    std::vector<ModulePattern> patterns_{
+        ModulePattern{}}; ///< unused positions play the empty pattern 0
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "world/names.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace brackmoor::datac {
 namespace {
