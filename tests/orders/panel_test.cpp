@@ -104,17 +104,17 @@ TEST_F(OrdersPanel, ComesBackAfterTheOfficeEvenIfTheOfficerWasShotMeanwhile) {
 
 TEST_F(OrdersPanel, TheOpenRosterShowsAnOfficerFallAndReturn) {
     player.order(select_officer_menu);
-    const std::vector<u8> all_on_duty = look_at(icons);
+    const std::vector<u8> all_on_duty = look_at(places::order_icons);
     move(person_of(tolvar), respawn_cell);
     move(snatcher, respawn_cell);
     start_shooting(world[snatcher]);
     world[snatcher].shots_left = 100;
     await("the shot", [&] { return !world[tolvar].available; });
-    EXPECT_NE(look_at(icons), all_on_duty);
+    EXPECT_NE(look_at(places::order_icons), all_on_duty);
 
     return_officer_to_precinct(world, tolvar);
     await("his return", [&] { return world[tolvar].available; });
-    EXPECT_EQ(look_at(icons), all_on_duty);
+    EXPECT_EQ(look_at(places::order_icons), all_on_duty);
 }
 
 TEST_F(OrdersPanel, NoShotReachesAnOfficerInHisCarOrRestingInThePrecinct) {
