@@ -58,11 +58,12 @@ protected:
     std::map<std::string, std::string> files{
         {"sheet.xpm", sheet()},
         {"pieces.txt", "tint park C m\n"
-                       "sheet sheet.xpm 4x1 2=wk/kw\n"
+                       "pattern checks wk/kw\n"
+                       "sheet sheet.xpm 4x1 2=checks\n"
                        "paving 1,0 1x1\n"
                        "lawn 1,0 1x1 2>C park\n"
                        "terrace 0,0 3x1\n"
-                       "tree 3,0 1x1 overhead\n"},
+                       "tree 3,0 1x1 front=1\n"},
         {"ground.txt", grid("key . paving\nkey - paving walk\nkey < lawn west\n", "--<")},
         {"traffic.txt", grid("key . -\nkey R - rlx tcrs\n", "..R")},
         {"furniture.txt", grid("key . -\nkey t tree\n", ".t.t")},
@@ -116,10 +117,10 @@ TEST_F(SmallTown, ARecolouredPieceKeepsItsMaterialsCgaPatternAndTintsTheMiniMap)
 
 TEST_F(SmallTown, ABadSourceIsRefusedAtItsLine) {
     const std::vector<std::pair<std::string, Spoilt>> cases{
-        {"pieces.txt", {"0,0 3x1", "2,0 3x1", ":5:"}},
+        {"pieces.txt", {"0,0 3x1", "2,0 3x1", ":6:"}},
         {"pieces.txt", {"wk/kw", "wk/k", ":2: the rows of the pattern"}},
-        {"pieces.txt", {"overhead", "above", ":6: unknown option"}},
-        {"pieces.txt", {"terrace", "lawn", ":5: there already is"}},
+        {"pieces.txt", {"front=1", "above", ":7: unknown option"}},
+        {"pieces.txt", {"terrace", "lawn", ":6: there already is"}},
         {"ground.txt", {"--<", "--?", ":4: '?' in column 2"}},
         {"ground.txt", {"--<", "--", ":4: expected the number 0 and 120"}},
         {"ground.txt", {"walk", "run", ":2: unknown flag"}},
@@ -154,15 +155,46 @@ TEST(Calverly, EveryPavementHasAnAddressAndEveryZoneItsHidingPlaces) {
     std::array<int, 25> hiding_places{};
     for (int number = 0; number < map_cell_count; ++number) {
         const Cell cell = nth_cell(number);
-        const auto& [flags, block, tint, painter] = city[number];
+        const CellFlags flags = city[number].flags;
         EXPECT_TRUE(!is_pavement(flags) || find_building(cell)) << cell.x << "," << cell.y;
         if (is_hiding_place(flags)) {
             ++hiding_places[cell.y / zone_side * 5 + cell.x / zone_side];
-            EXPECT_LT(std::ranges::count(block.mask.pixels(), 1), tile_size * tile_size / 2)
-                << "nobody would be seen at " << cell.x << "," << cell.y;
         }
     }
     EXPECT_THAT(hiding_places, Each(testing::Ge(12)));
+}
+
+/// How much of a figure, without its dark outline, is not behind the mask.
+int percent_showing(const Image& figure, const Image& mask) {
+    constexpr u8 outline = 7;
+    int drawn = 0;
+    int showing = 0;
+    for (int y = 0; y < tile_size; ++y) {
+        for (int x = 0; x < tile_size; ++x) {
+            if (figure.at(x, y) != 0 && figure.at(x, y) != outline) {
+                ++drawn;
+                showing += mask.at(x, y) == 0 ? 1 : 0;
+            }
+        }
+    }
+    return 100 * showing / std::max(drawn, 1);
+}
+
+// A murderer gets no marker, so the player has to spot him where he waits.
+TEST(Calverly, AboutHalfOfAPersonShowsAtEveryStepThroughAHidingPlace) {
+    const Sources sources(BRACKMOOR_ASSETS_DIR);
+    const City city = read_city(sources);
+    const auto figures = sources.image("sprites/walkers.xpm", {9 * tile_size, 6 * tile_size})
+                             .cells(tile_size, tile_size);
+    for (int number = 0; number < map_cell_count; ++number) {
+        if (!is_hiding_place(city[number].flags)) {
+            continue;
+        }
+        for (const Image& figure : figures) {
+            ASSERT_GE(percent_showing(figure, city[number].block.mask), 40)
+                << "at " << nth_cell(number).x << "," << nth_cell(number).y;
+        }
+    }
 }
 
 } // namespace

@@ -10,11 +10,14 @@ namespace {
 
 constexpr std::string_view colour_digits = "0123456789ABCDEF";
 constexpr u8 transparent = 0;
-/// What an overhead piece draws in this colour is its shadow, which lies on the ground.
-constexpr u8 shadow = 4;
+constexpr std::string_view front_option = "front=";
 constexpr Extent largest_sheet{20, 40};
 
-using Tints = std::map<std::string, Tint, std::less<>>;
+/// What the lines so far have given a name.
+struct Names {
+    std::map<std::string, Tint, std::less<>> tints;
+    std::map<std::string, Pattern, std::less<>> patterns;
+};
 
 /// What the options of a sheet, and then those of one of its pieces, make of the sheet's pixels.
 struct Treatment {
@@ -22,7 +25,7 @@ struct Treatment {
 
     std::array<u8, colour_count> colours{};
     std::array<Pattern, colour_count> cga;
-    bool overhead = false;
+    std::array<bool, colour_count> in_front{};
     std::optional<Tint> tint;
 };
 
@@ -52,18 +55,22 @@ Pattern read_pattern(const SourceLine& line, std::string_view word, std::string_
     })};
 }
 
-void read_option(const SourceLine& line, std::string_view word, const Tints& tints,
+void read_option(const SourceLine& line, std::string_view word, const Names& names,
                  Treatment& treatment) {
-    if (word == "overhead") {
-        treatment.overhead = true;
-    } else if (const auto tint = tints.find(word); tint != tints.end()) {
+    if (word.starts_with(front_option)) {
+        for (const char letter : word.substr(front_option.size())) {
+            treatment.in_front[read_colour(line, letter, colour_digits)] = true;
+        }
+    } else if (const auto tint = names.tints.find(word); tint != names.tints.end()) {
         treatment.tint = tint->second;
     } else if (word.size() == 3 && word[1] == '>') {
         treatment.colours[read_colour(line, word[0], colour_digits)] =
             read_colour(line, word[2], colour_digits);
     } else if (word.size() > 2 && word[1] == '=') {
+        const auto named = names.patterns.find(word.substr(2));
         treatment.cga[read_colour(line, word[0], colour_digits)] =
-            read_pattern(line, word.substr(2), cga_letters);
+            named != names.patterns.end() ? named->second
+                                          : read_pattern(line, word.substr(2), cga_letters);
     } else {
         line.fail("unknown option '" + std::string(word) + "'");
     }
@@ -79,7 +86,7 @@ Block make_block(const Image& drawn, const Treatment& treatment) {
     return {
         .colours = layer([&](u8 colour, int, int) { return treatment.colours[colour]; }),
         .cga = layer([&](u8 colour, int x, int y) { return treatment.cga[colour].at(x, y); }),
-        .mask = layer([&](u8 colour, int, int) { return treatment.overhead && colour != shadow; }),
+        .mask = layer([&](u8 colour, int, int) { return treatment.in_front[colour]; }),
     };
 }
 
@@ -132,23 +139,25 @@ const Block& Piece::block_at(Point place, Extent stretched) const {
 }
 
 Pieces::Pieces(const Sources& sources) {
-    Tints tints;
+    Names names;
     Sheet sheet;
     for (const SourceLine& line : sources.text("city/pieces.txt").lines()) {
         const std::vector<std::string> words = line.words();
         if (words.size() < 3) {
-            line.fail("expected a tint, a sheet, or a piece's name, place and size");
+            line.fail("expected a tint, a pattern, a sheet, or a piece's name, place and size");
         }
         const auto with_options = [&](Treatment treatment) {
             for (const std::string& word : std::span(words).subspan(3)) {
-                read_option(line, word, tints, treatment);
+                read_option(line, word, names, treatment);
             }
             return treatment;
         };
 
         if (words[0] == "tint" && words.size() == 4) {
-            tints[words[1]] = {read_pattern(line, words[2], colour_digits),
-                               read_pattern(line, words[3], cga_letters)};
+            names.tints[words[1]] = {read_pattern(line, words[2], colour_digits),
+                                     read_pattern(line, words[3], cga_letters)};
+        } else if (words[0] == "pattern" && words.size() == 3) {
+            names.patterns[words[1]] = read_pattern(line, words[2], cga_letters);
         } else if (words[0] == "sheet") {
             const Extent extent = read_extent(line, words[2], largest_sheet);
             const ImageRules rules{extent.columns * tile_size, extent.rows * tile_size};
