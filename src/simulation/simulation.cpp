@@ -4,12 +4,7 @@
 #include "citizens/criminals.h"
 #include "citizens/pedestrians.h"
 #include "police/officers.h"
-#include "police/patrol_cars.h"
 #include "police/precinct.h"
-#include "police/rookies.h"
-#include "police/roster.h"
-#include "police/services.h"
-#include "police/swat.h"
 #include "traffic/signals.h"
 #include "traffic/trains.h"
 #include "traffic/vehicles.h"
@@ -49,13 +44,7 @@ void init_world(World& world) {
     init_officers_on_foot(world);
     init_criminals(world);
     init_civilian_cars(world);
-    init_police_cars(world);
-    init_officers(world);
-    init_rookie_cars(world);
-    init_rookies(world);
-    init_coroner(world);
-    init_ambulance(world);
-    init_swat(world);
+    init_precinct(world);
     init_traffic_lights(world);
     init_crossing_signals(world);
     init_criminal_marker(world);
@@ -67,7 +56,7 @@ void step_world(World& world, Events& events) {
     update_traffic_lights(world);
     update_pedestrians(world, events);
     update_civilian_cars(world, events);
-    update_police(world, events);
+    update_precinct(world, events);
     update_trains(world);
     update_crossing_signals(world);
 }

@@ -6,6 +6,7 @@
 #include "refusal.h"
 #include "support/temporary_directory.h"
 #include "world/buildings.h"
+#include "world/zones.h"
 
 #include <gmock/gmock.h>
 
@@ -150,7 +151,6 @@ TEST_F(SmallTown, MoreThan256DifferentCellsAreRefused) {
 }
 
 TEST(Calverly, EveryPavementHasAnAddressAndEveryZoneItsHidingPlaces) {
-    constexpr int zone_side = 24;
     const City city = read_city(Sources(BRACKMOOR_ASSETS_DIR));
     std::array<int, 25> hiding_places{};
     for (int number = 0; number < map_cell_count; ++number) {
@@ -158,7 +158,7 @@ TEST(Calverly, EveryPavementHasAnAddressAndEveryZoneItsHidingPlaces) {
         const CellFlags flags = city[number].flags;
         EXPECT_TRUE(!is_pavement(flags) || find_building(cell)) << cell.x << "," << cell.y;
         if (is_hiding_place(flags)) {
-            ++hiding_places[cell.y / zone_side * 5 + cell.x / zone_side];
+            ++hiding_places[compute_zone(cell).index];
         }
     }
     EXPECT_THAT(hiding_places, Each(testing::Ge(12)));

@@ -35,19 +35,13 @@ protected:
                                                  ".########.", //
                                                  "+........+"});
         init_officers_on_foot(world);
-        init_police_cars(world);
-        init_officers(world);
-        init_rookie_cars(world);
-        init_rookies(world);
-        init_coroner(world);
-        init_ambulance(world);
-        init_swat(world);
+        init_precinct(world);
         enable_map_view(world);
     }
 
     void tick(int count = 1) {
         for (int done = 0; done < count; ++done) {
-            update_police(world, events);
+            update_precinct(world, events);
         }
     }
 
