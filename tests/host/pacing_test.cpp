@@ -29,9 +29,9 @@ TEST(FramePacer, DoesNotRaceAfterAStall) {
     EXPECT_EQ(pacer.next_frame(stall_end + 1ms), stall_end + FramePacer::frame_time);
 }
 
-TEST(SoundPacer, KeepsADriftingDeviceFedWithoutLag) {
+TEST(SoundPacer, KeepsADriftingDeviceFedWithoutLagForAnHour) {
     constexpr int gulp = 480;
-    constexpr int frames = 5 * 60 * frames_per_second;
+    constexpr int frames = 60 * 60 * frames_per_second;
     for (const double device_speed : {0.995, 1.0, 1.005}) {
         SCOPED_TRACE(device_speed);
         SoundPacer pacer;
