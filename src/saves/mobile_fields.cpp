@@ -5,11 +5,6 @@ namespace {
 
 constexpr int phase_count = 4;
 
-bool is_vehicle(MobileId id) {
-    return rookie_cars.contains(id) || police_cars.contains(id) || civilian_cars.contains(id) ||
-           id == coroner_van || id == ambulance || id == swat_van;
-}
-
 /// The numbers that a kind skips below its highest are harmless: in those a mobile stands still.
 MobileState highest_state(MobileId id) {
     if (pedestrians.contains(id)) {
@@ -30,7 +25,7 @@ MobileState highest_state(MobileId id) {
     if (train_a.contains(id) || train_b.contains(id)) {
         return TrainState::standing;
     }
-    return is_vehicle(id) ? VehicleState::leaving_car_park : MobileState{};
+    return is_road_vehicle(id) ? VehicleState::leaving_car_park : MobileState{};
 }
 
 bool can_leave_the_map(MobileId id) {

@@ -84,13 +84,21 @@ void enter_car_park(CityMap& map, Mobile& vehicle) {
     move_vehicle_into_cell(map, vehicle, next);
 }
 
+// Into and out of a space a car looks for nobody, as nobody else can be there; it still stops for
+// a road block.
 void turn_into_parking_space(CityMap& map, Mobile& vehicle) {
+    if (map[vehicle.position + into_a_space].has(CellFlag::rblk)) {
+        return;
+    }
     vehicle.state = VehicleState::parked;
     vehicle.heading = Heading::west;
     move_vehicle_into_cell(map, vehicle, vehicle.position + into_a_space);
 }
 
 void leave_parking_space(CityMap& map, Mobile& vehicle) {
+    if (map[vehicle.position - into_a_space].has(CellFlag::rblk)) {
+        return;
+    }
     vehicle.state = VehicleState::leaving_car_park;
     vehicle.heading = Heading::north;
     move_vehicle_into_cell(map, vehicle, vehicle.position - into_a_space);

@@ -80,6 +80,13 @@ inline constexpr MobileBlock road_block_table{624, 16};
 inline constexpr MobileId criminal_marker{640};
 inline constexpr MobileId map_cursor{641};
 
+/// Everything that drives on the roads: the cars of rookies, officers and citizens and the three
+/// vans.
+constexpr bool is_road_vehicle(MobileId id) {
+    return rookie_cars.contains(id) || police_cars.contains(id) || civilian_cars.contains(id) ||
+           id == coroner_van || id == ambulance || id == swat_van;
+}
+
 /// The first of the pedestrians.
 inline constexpr MobileBlock criminals{0, 42};
 /// Everyone with a face and a name of his own: the pedestrians and the rookies.

@@ -14,9 +14,23 @@ BarrierImage barrier_for(CellFlags cell) {
     return is_east_west(lane_direction(cell)) ? across_street : across_avenue;
 }
 
-bool can_be_blocked(CellFlags cell) {
+/// A vehicle does not always hold its cell: one just out of a kerb space holds none until it moves,
+/// and of two on one cell after a siren pass, the first to leave takes the `Car` bit along. A block
+/// under such a vehicle would lose its own bit when the vehicle drove off, and stop nobody.
+bool is_vehicle_on(const World& world, Cell cell) {
+    for (const MobileId id : all<MobileId>) {
+        if (is_road_vehicle(id) && world[id].position == cell) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool can_be_blocked(const World& world, Cell where) {
     using enum CellFlag;
-    return (is_road(cell) || cell.has(walk)) && !cell.has_any({pcar, hide, car, bod});
+    const CellFlags cell = world.map.peek(where);
+    return (is_road(cell) || cell.has(walk)) && !cell.has_any({pcar, hide, car, bod}) &&
+           !is_vehicle_on(world, where);
 }
 
 void place(CityMap& map, Mobile& block, Cell where) {
@@ -51,16 +65,19 @@ void clear_road_blocks(World& world) {
 }
 
 bool toggle_road_block(World& world, Cell cell) {
-    const CellFlags flags = world.map.peek(cell);
+    const bool is_blocked = world.map.peek(cell).has(CellFlag::rblk);
+    if (!is_blocked && !can_be_blocked(world, cell)) {
+        return false;
+    }
     for (const MobileId id : road_block_table) {
         Mobile& block = world[id];
         const bool is_spare = block.has(MobileFlag::off_map);
-        if (flags.has(CellFlag::rblk)) {
+        if (is_blocked) {
             if (!is_spare && block.position == cell) {
                 lift(world.map, block);
                 return true;
             }
-        } else if (is_spare && can_be_blocked(flags)) {
+        } else if (is_spare) {
             place(world.map, block, cell);
             return true;
         }

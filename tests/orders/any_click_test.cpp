@@ -3,6 +3,7 @@
 #include "citizens/persons.h"
 #include "orders/on_duty.h"
 #include "police/services.h"
+#include "world/road_blocks.h"
 
 #include <set>
 
@@ -69,6 +70,7 @@ protected:
 
     /// By orders alone, whatever the click has left: the officer drives, and brings his man in.
     void expect_all_to_be_usable() {
+        clear_road_blocks(world); // one that the click put up in his way would rightly stop him
         for (const MobileId id : {person_of(swat_leader), car_of(swat_leader)}) {
             set_pace(world[id], 1); // only to keep the test short
         }

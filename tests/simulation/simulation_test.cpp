@@ -1,7 +1,13 @@
+#include "police/patrol_cars.h"
 #include "simulation/census.h"
+#include "traffic/parking.h"
+#include "traffic/vehicles.h"
+#include "world/buildings.h"
 #include "world/road_blocks.h"
 
 #include <random>
+#include <ranges>
+#include <vector>
 
 namespace brackmoor {
 namespace {
@@ -30,6 +36,75 @@ TEST(Simulation, ASeedGivesTheSameGameWhateverWasPlayedBefore) {
     run_world_tick(first, events);
     run_world_tick(second, events);
     EXPECT_TRUE(first == second);
+}
+
+TEST(Simulation, NoRoadBlockLetsTrafficThrough) {
+    World world = start_in_calverly(3);
+    RecordedEvents events;
+    std::vector<MobileId> vehicle_ids;
+    for (const MobileId id : all<MobileId>) {
+        if (is_road_vehicle(id)) {
+            vehicle_ids.push_back(id);
+        }
+    }
+    const auto vehicles = [&] {
+        return vehicle_ids |
+               std::views::transform([&](MobileId id) -> Mobile& { return world[id]; });
+    };
+    const auto blocked_cells = [&] {
+        std::vector<Cell> cells;
+        for (const MobileId id : road_block_table) {
+            if (!world[id].has(MobileFlag::off_map)) {
+                cells.push_back(world[id].position);
+            }
+        }
+        return cells;
+    };
+    int sent = 0;
+    int refused_under_a_vehicle = 0;
+    for (int tick = 0; tick < 30'000; ++tick) {
+        // Patrol cars race about with their sirens on, passing others on their cells.
+        for (const OfficerId officer : all<OfficerId>) {
+            Mobile& car = world[car_of(officer)];
+            if (car.state == VehicleState::parked) {
+                unpark_vehicle(world.map, car);
+                send_vehicle_to(car, get_building_door(BuildingId(sent++ % BuildingId::count)));
+            }
+            if (!car.has(MobileFlag::siren)) {
+                switch_siren_on(events, car);
+            }
+        }
+        if (tick % 300 != 0) {
+            run_world_tick(world, events);
+        } else {
+            // Some citizens stop at the kerb and set off again: for a moment they hold no cell.
+            for (const MobileId id : civilian_cars) {
+                if (id.index % 8 == 0 && world[id].state == VehicleState::driving) {
+                    request_pull_in(world, events, world[id]);
+                    unpark_vehicle(world.map, world[id]);
+                }
+            }
+            for (const Cell cell : blocked_cells()) {
+                toggle_road_block(world, cell);
+            }
+            for (const Mobile& vehicle : vehicles()) {
+                if (!world.map[vehicle.position].has(CellFlag::car)) {
+                    refused_under_a_vehicle += !toggle_road_block(world, vehicle.position);
+                }
+            }
+            for (const Mobile& vehicle : vehicles()) {
+                toggle_road_block(world, wrapped(vehicle.position + step_of(vehicle.heading)));
+            }
+            ASSERT_GE(blocked_cells().size(), road_block_table.count / 2);
+        }
+        for (const Cell cell : blocked_cells()) {
+            ASSERT_TRUE(world.map[cell].has(CellFlag::car)) << "a block lost its bit at " << cell;
+            ASSERT_TRUE(std::ranges::none_of(
+                vehicles(), [&](const Mobile& vehicle) { return vehicle.position == cell; }))
+                << "a vehicle drove through the block at " << cell;
+        }
+    }
+    EXPECT_GT(refused_under_a_vehicle, 0) << "no case of a vehicle without its bit came up";
 }
 
 /// Gives fields any value that a saved game may hold, with no regard for the other fields.

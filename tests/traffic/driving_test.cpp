@@ -2,6 +2,7 @@
 #include "traffic/driving.h"
 #include "traffic/parking.h"
 #include "traffic/vehicles.h"
+#include "world/road_blocks.h"
 
 namespace brackmoor {
 namespace {
@@ -133,6 +134,11 @@ TEST_F(Driving, ACarParkIsEnteredFromTheSouthAndLeftToTheNorth) {
     EXPECT_EQ(car.position, (Cell{4, 2}));
 
     unpark_vehicle(world.map, car);
+    clear_road_blocks(world);
+    ASSERT_TRUE(toggle_road_block(world, {5, 2}));
+    step(3);
+    EXPECT_EQ(car.position, (Cell{4, 2})) << "a road block in the aisle";
+    ASSERT_TRUE(toggle_road_block(world, {5, 2}));
     step_until(VehicleState::driving);
     EXPECT_EQ(car.position, (Cell{5, 1}));
     EXPECT_EQ(car.heading, east);

@@ -78,11 +78,24 @@ TEST_F(RoadBlocks, CloseACellAndGiveItBackAsItWas) {
 
 TEST_F(RoadBlocks, NeedAFreeCellAndASpareBarrier) {
     clear_road_blocks(world);
-    EXPECT_FALSE(toggle_road_block(world, {0, 0}));
+    constexpr Cell spot{0, 3};
+    EXPECT_FALSE(toggle_road_block(world, spot));
     for (const CellFlag taken : {CellFlag::pcar, CellFlag::hide, CellFlag::car, CellFlag::bod}) {
-        world.map[{0, 0}] = {CellFlag::bit0, taken};
-        EXPECT_FALSE(toggle_road_block(world, {0, 0}));
+        world.map[spot] = {CellFlag::bit0, taken};
+        EXPECT_FALSE(toggle_road_block(world, spot));
     }
+    // A vehicle may stand on a cell without its bit: just out of a kerb space, or after a siren
+    // pass.
+    world.map[spot] = {CellFlag::bit0};
+    for (const MobileId vehicle : {civilian_cars[249], police_cars[0], rookie_cars[4], swat_van}) {
+        world[vehicle].position = spot;
+        EXPECT_FALSE(toggle_road_block(world, spot)) << vehicle.index;
+        world[vehicle].position = {};
+    }
+    world[pedestrians[0]].position = spot;
+    EXPECT_TRUE(toggle_road_block(world, spot)) << "a walker is seen by his Bod bit alone";
+    EXPECT_TRUE(toggle_road_block(world, spot));
+
     draw({0, 1}, {"................."});
     for (int x = 0; x <= road_block_table.count; ++x) {
         EXPECT_EQ(toggle_road_block(world, {x, 1}), x < road_block_table.count);
