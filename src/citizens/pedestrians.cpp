@@ -109,8 +109,7 @@ void init_pedestrians(World& world) {
         const u16 word = get_random(world);
         person.heading = heading_from(word);
         person.flags.assign(MobileFlag::drinker, high_byte(word) % people_per_drinker == 0);
-        // What arresting him by mistake will cost.
-        person.crime_kind = CrimeType::bag_snatching;
+        person.crime_kind = innocent_kind;
         if (pedestrians.contains(id)) {
             place_person_at_random(world, person);
             set_walker_frame(person);

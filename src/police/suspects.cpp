@@ -136,7 +136,9 @@ void deliver_prisoner(World& world, Events& events, OfficerId officer, MobileId 
         prisoner.flags.set(MobileFlag::stopped);
         queue_court_case(world, {officer, *crime});
     } else {
-        lower_rating(world, prisoner.crime_kind);
+        // A criminal none of whose crimes is open goes free as an innocent does, and costs as much:
+        // his own kind would charge up to the whole meter for a crime nobody has reported.
+        lower_rating(world, innocent_kind);
         events.show_status_text(Text::innocent_released);
     }
 }

@@ -18,6 +18,10 @@ enum class CrimeType : u8 {
 
 inline constexpr int crime_type_count = 8;
 
+/// Every person's `crime_kind` until he turns criminal. Its weight is what it costs to arrest a
+/// man for nothing he is wanted for.
+inline constexpr CrimeType innocent_kind = CrimeType::bag_snatching;
+
 constexpr bool is_murder(CrimeType type) {
     return type >= CrimeType::random_murder;
 }

@@ -94,6 +94,23 @@ TEST_F(Officers, WalkACriminalToTheCourtAndAnInnocentToFreedom) {
     EXPECT_EQ(record.solo_arrests, 2);
 }
 
+TEST_F(Officers, ReleaseACriminalWithNoOpenCrimeAtTheCostOfAnInnocent) {
+    for (const CrimeType kind :
+         {CrimeType::mugging, CrimeType::armed_robbery, CrimeType::serial_murder}) {
+        SCOPED_TRACE(testing::Message() << "crime kind " << int{number_of(kind)});
+        world.rating = full_rating;
+        const MobileId id = put_person(7, {50, pavement_row});
+        world[id].flags = MobileFlag::criminal; // before his first crime
+        world[id].crime_kind = kind;
+        hold(id);
+        ASSERT_TRUE(arrest_target(world));
+        tick_until(officer, OfficerState::waiting);
+        EXPECT_EQ(world.rating, full_rating - 4 * rating_per_cent);
+        EXPECT_EQ(world[id].crime_kind, kind) << "he is still what he was";
+    }
+    EXPECT_EQ(take_court_case(world), std::nullopt);
+}
+
 TEST_F(Officers, TakeTheCarWhenItIsNearerAndWalkOnFromWhereverItParks) {
     for (const bool leaves_by_order : {false, true}) {
         const MobileId id = put_wanted_criminal({20, pavement_row});

@@ -66,7 +66,7 @@ protected:
         const MobileId id = pedestrians[number];
         place_person_at(world.map, world[id], cell);
         world[id].state = state;
-        world[id].crime_kind = CrimeType::bag_snatching;
+        world[id].crime_kind = innocent_kind;
         return id;
     }
 };
