@@ -205,5 +205,17 @@ TEST_F(Replies, NorDoesAnApproachThatWasBegunBeforeHeGotIn) {
     EXPECT_EQ(record().target_person, std::nullopt);
 }
 
+TEST_F(Replies, NorDoesAnApproachWhoseOfficerWasShotMeanwhile) {
+    player.order(approach);
+    knock_down_person(officer(), down_when_shot);
+    record().available = false;
+    meet(PersonState::standing);
+    player.click_on(citizen);
+    EXPECT_EQ(player.status_line(), "") << "the order has ended";
+    EXPECT_EQ(officer().state, OfficerState::lying);
+    EXPECT_EQ(record().target_person, std::nullopt);
+    EXPECT_FALSE(world[citizen].has(MobileFlag::stopped));
+}
+
 } // namespace
 } // namespace brackmoor
