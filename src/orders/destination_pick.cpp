@@ -68,12 +68,12 @@ void show_building_under_pointer(Ui& ui) {
 }
 
 void pick_destination(Ui& ui) {
-    blank_status_line(ui);
-    ui.world.picked_building.reset();
     for (;;) {
         // On the first pass, and again if a trial has taken the screen in the last tick.
         if (ui.world.map_view.size != ViewSize::narrow) {
             open_mini_map(ui);
+            blank_status_line(ui);
+            ui.world.picked_building.reset(); // its name is shown again
         }
         ui.ticks.run_game_tick();
         show_building_under_pointer(ui);

@@ -55,7 +55,7 @@ void reply(Ui& ui, const Service& service, Finding finding) {
 
 void call_service(Ui& ui, const Service& service) {
     show_status_text(ui, Text::point_at_body_prompt);
-    while (const std::optional<Cell> clicked = wait_for_map_click(ui)) {
+    while (const std::optional<Cell> clicked = wait_for_map_click(ui, Text::point_at_body_prompt)) {
         const Cell cell = Calc_Map_Ptr(ui.events, *clicked, map_cursor);
         reply(ui, service, service.call_to(ui.world, cell));
     }
@@ -66,7 +66,7 @@ void call_service(Ui& ui, const Service& service) {
 
 void order_road_block(Ui& ui) {
     show_status_text(ui, Text::road_block_prompt);
-    while (const std::optional<Cell> cell = wait_for_map_click(ui)) {
+    while (const std::optional<Cell> cell = wait_for_map_click(ui, Text::road_block_prompt)) {
         if (toggle_road_block(ui.world, *cell)) {
             blank_status_line(ui);
         }

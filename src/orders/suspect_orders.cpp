@@ -30,7 +30,7 @@ Answer identify_people_at_pointer(Ui& ui) {
                 continue;
             }
             draw_face_in_panel(ui, id);
-            if (wait_click_or_cancel(ui) == Answer::cancel) {
+            if (wait_click_or_cancel(ui, Text::identify_prompt) == Answer::cancel) {
                 return Answer::cancel;
             }
         }
@@ -61,7 +61,7 @@ void shoot_at_person(Ui& ui, MobileId id) {
 
 void order_shoot(Ui& ui) {
     show_status_text(ui, Text::shoot_prompt);
-    while (const std::optional<Cell> cell = wait_for_map_click(ui)) {
+    while (const std::optional<Cell> cell = wait_for_map_click(ui, Text::shoot_prompt)) {
         if (const std::optional<MobileId> id = find_person_in_sights(ui.world, *cell)) {
             shoot_at_person(ui, *id);
         }
@@ -72,7 +72,7 @@ void order_shoot(Ui& ui) {
 
 void order_identify_person(Ui& ui) {
     show_status_text(ui, Text::identify_prompt);
-    while (wait_for_map_click(ui)) {
+    while (wait_for_map_click(ui, Text::identify_prompt)) {
         if (identify_people_at_pointer(ui) == Answer::cancel) {
             return; // with the face still in the box, to compare others with
         }
@@ -86,7 +86,7 @@ void order_approach_suspect(Ui& ui) {
         return;
     }
     show_status_text(ui, Text::approach_prompt);
-    while (const std::optional<Cell> cell = wait_for_map_click(ui)) {
+    while (const std::optional<Cell> cell = wait_for_map_click(ui, Text::approach_prompt)) {
         if (!check_can_deal_with_people(ui)) {
             break;
         }

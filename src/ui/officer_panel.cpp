@@ -120,6 +120,7 @@ void restore_map_screen(Ui& ui) {
     switch_to_officer(ui, ui.world.selected_officer);
     ui.pointer.enable_pointer();
     mark_clock_dirty(ui.world.game_clock);
+    ++ui.map_screen_returns;
 }
 
 } // namespace brackmoor

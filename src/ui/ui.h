@@ -44,6 +44,9 @@ struct Ui : UiServices {
     Pointer pointer;
     Ticker ticker;
     u16 display_start_offset = 0; ///< only the developers' keys move it
+    /// Counts the map screen's returns, after a trial for one: an order that waits on the map
+    /// sees by it that its prompt was wiped.
+    u16 map_screen_returns = 0;
 };
 
 } // namespace brackmoor

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "world/cell.h"
+#include "world/text.h"
 
 #include <optional>
 
@@ -11,10 +12,11 @@ struct Ui;
 
 enum class Answer : u8 { confirm, cancel };
 
-/// Runs game ticks until the player confirms or cancels.
-Answer wait_click_or_cancel(Ui& ui);
+/// Runs game ticks until the player confirms or cancels. A trial may take the screen meanwhile; the
+/// order's `prompt`, if it has one, is shown again when the map comes back.
+Answer wait_click_or_cancel(Ui& ui, std::optional<Text> prompt = std::nullopt);
 
 /// Runs game ticks until a cell of the map is clicked; none if the player cancels instead.
-std::optional<Cell> wait_for_map_click(Ui& ui);
+std::optional<Cell> wait_for_map_click(Ui& ui, Text prompt);
 
 } // namespace brackmoor

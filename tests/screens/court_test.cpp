@@ -150,7 +150,30 @@ TEST_F(CourtTest, ATrialDuringADestinationPickGivesTheMiniMapBack) {
     ASSERT_TRUE(player.run_until([this] { return world.map_view.size == ViewSize::narrow; }));
     player.run(2);
     EXPECT_EQ(player.pixels(mini_map), before);
+    EXPECT_EQ(player.status_line(), "") << "no officer's name";
 }
+
+struct TrialDuringAMapOrder : CourtTest, testing::WithParamInterface<std::pair<MenuItem, Text>> {};
+
+TEST_P(TrialDuringAMapOrder, AsksAgainWhenTheMapIsBack) {
+    const auto [order, prompt] = GetParam();
+    player.order(order);
+    ASSERT_EQ(player.status_line(), player.text(prompt));
+    charge_with({CrimeType::drugs});
+    pick(wait_for_parade() ^ 1, 0);
+    ASSERT_TRUE(player.run_until([this] { return world.map_view.is_on(); }));
+    player.run(2);
+    EXPECT_EQ(player.status_line(), player.text(prompt));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OfEveryKind, TrialDuringAMapOrder,
+    testing::Values(std::pair{MenuItem::open_fire, Text::shoot_prompt},
+                    std::pair{MenuItem::approach, Text::approach_prompt},
+                    std::pair{MenuItem::identify, Text::identify_prompt},
+                    std::pair{MenuItem::road_block, Text::road_block_prompt},
+                    std::pair{MenuItem::call_ambulance, Text::point_at_body_prompt}),
+    [](const auto& each) { return std::to_string(number_of(each.param.first)); });
 
 TEST(Sentences, GrowWithTheNumberOfOffences) {
     const int severities[] = {0, 0, 0, 1, 1, 2, 2, 2, 3, 3};
