@@ -1,6 +1,5 @@
 // Police work from the first click to its end, in the real city and its traffic.
 #include "citizens/criminals.h"
-#include "citizens/persons.h"
 #include "orders/on_duty.h"
 #include "police/rookies.h"
 #include "world/names.h"
@@ -191,7 +190,18 @@ TEST_F(Scenario, BackupTurnsAFlightIntoASurrender) {
     EXPECT_EQ(find_free_rookie(world), RookieId(0));
 }
 
-class Robbery : public Scenario, public testing::WithParamInterface<Cell> {};
+class Robbery : public Scenario, public testing::WithParamInterface<Cell> {
+protected:
+    /// In the aisle beside its leader's car, on its way out like a car that has left its space.
+    void bring_swat_van_into_car_park() {
+        Mobile& van = world[swat_van];
+        world.map[van.position].clear(CellFlag::car);
+        van.position = world[car_of(swat_leader)].position + Cell{1, 1};
+        van.heading = Heading::north;
+        van.state = VehicleState::leaving_car_park;
+        world.map[van.position].set(CellFlag::car);
+    }
+};
 
 TEST_P(Robbery, EndsWithTheRobberTakenByTheSwatTeam) {
     const Cell site = GetParam();
@@ -201,14 +211,16 @@ TEST_P(Robbery, EndsWithTheRobberTakenByTheSwatTeam) {
         static_cast<u8>(std::ranges::find(robbery_sites, site) - robbery_sites.begin());
     hidden.state = CriminalState::pursuing;
     await_state(hidden, CriminalState::hiding);
-    hidden.timer = longest_timer; // whatever the traffic does
 
+    // Garrod and the van both set out from the car park.
     player.select(swat_leader);
-    drive_to(find_building(site).value());
+    bring_swat_van_into_car_park();
     player.order(call_swat);
     EXPECT_THAT(player.status_line(), says(Text::swat_on_its_way));
+    drive_to(find_building(site).value());
     await("the cordon", [&] { return world.swat.phase == SwatPhase::surrounding; });
 
+    ASSERT_EQ(hidden.state, CriminalState::hiding) << "he is gone before the team is in place";
     player.order(open_fire);
     ASSERT_THAT(player.status_line(), Not(says(Text::no_robbery_here)));
     await_state(hidden, CriminalState::lying);
