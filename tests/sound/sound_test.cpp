@@ -126,7 +126,8 @@ TEST(AdlibEffects, TheSirenLoopsInTuneUntilStoppedAndTheNextEffectIsPrompt) {
     EXPECT_NEAR(pitch_in_round(10), pitch_in_round(0), 5);
 
     rig.sound.stop_sound();
-    EXPECT_EQ(peak_of(rig.listen(1)), 0);
+    // All but the last moment that the chip's resampling filter holds.
+    EXPECT_EQ(peak_of(between(rig.listen(1), 0.001, 1)), 0);
     EXPECT_GT(peak_of(between(rig.play(Effect::click, 1), 0, 0.05)), 2000);
 }
 
