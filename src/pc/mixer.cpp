@@ -21,13 +21,12 @@ i16 to_sample(float level) {
 void Mixer::play_until(int timer_counts) {
     const int end = timer_counts * host::samples_per_frame / timer_counts_per_frame;
     const int start = std::exchange(samples_played_, end);
-    if (speaker_.is_silent() && opl2_.is_silent()) {
-        return;
-    }
     const auto piece = std::span(mix_).subspan(start, end - start);
-    speaker_.render(piece);
-    opl2_.render(piece);
-    audible_ = true;
+    if (!speaker_.is_silent() || !opl2_.is_silent()) {
+        speaker_.render(piece);
+        audible_ = true;
+    }
+    opl2_.render(piece); // its clock runs on in silence
 }
 
 const host::FrameSound& Mixer::finish_frame() {

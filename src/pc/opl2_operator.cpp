@@ -1,7 +1,5 @@
 #include "pc/opl2_operator.h"
 
-#include "host/host.h"
-
 #include <cmath>
 #include <numbers>
 
@@ -9,24 +7,19 @@ namespace brackmoor::pc {
 
 namespace {
 
-constexpr double chip_samples_per_second = 49'716;
-
 constexpr u8 tremolo_bit = 0x80;
 constexpr u8 vibrato_bit = 0x40;
 constexpr u8 sustain_bit = 0x20;
 constexpr u8 scale_rates_bit = 0x10;
 
-constexpr std::array<double, 16> multipliers{0.5, 1, 2,  3,  4,  5,  6,  7,
-                                             8,   9, 10, 10, 12, 12, 15, 15};
+/// Twice the multiplier of each setting, so that the half is whole.
+constexpr std::array<int, 16> double_multipliers{1,  2,  4,  6,  8,  10, 12, 14,
+                                                 16, 18, 20, 20, 24, 24, 30, 30};
 
-constexpr double decibels_per_level = 0.75;
-constexpr double decibels_per_sustain_level = 3;
-
-// How long the envelope takes over its whole range at rate 1; each rate above halves it.
-constexpr double slowest_attack_seconds = 2.826;
-constexpr double slowest_decay_seconds = 39.28;
-constexpr int top_rate = 15;
-constexpr double top_speed = 1 << (top_rate - 1);
+constexpr int levels_per_attenuation_step = 4; // 0.75 dB
+constexpr int levels_per_sustain_step = 16;    // 3 dB
+constexpr int quietest_sustain = 31;           // what sustain 15 means
+constexpr int instant_attack_rate = 60;        // and above
 
 constexpr int high_nibble(u8 byte) {
     return byte >> 4;
@@ -36,28 +29,27 @@ constexpr int low_nibble(u8 byte) {
     return byte & 0x0F;
 }
 
-/// How many times faster than rate 1 an envelope moves. High notes add quarters to the rate.
-double envelope_speed(int rate, int extra_quarters) {
-    if (rate == 0) {
-        return 0;
-    }
-    const int quarters = std::min(rate * 4 + extra_quarters, top_rate * 4);
-    return (1 << (quarters / 4 - 1)) * (1 + quarters % 4 / 4.0);
+/// The key scaling of level at 1.5 dB an octave, in levels, by the top four bits of the F-number
+/// in block 7. Each block below takes 8 off, down to 0.
+constexpr std::array<int, 16> key_scale_in_block_7{0,  24, 32, 37, 40, 43, 45, 47,
+                                                   48, 50, 51, 52, 53, 54, 55, 56};
+
+/// The levels that an operator loses on high notes: setting 1 is 3 dB an octave, 2 is 1.5 dB
+/// and 3 is 6 dB.
+int key_scale_levels(int setting, Opl2Pitch pitch) {
+    constexpr std::array<int, 4> shifts{0, 1, 0, 2};
+    constexpr int per_block = 8;
+    const int levels =
+        std::max(key_scale_in_block_7[pitch.number >> 6] - per_block * (7 - pitch.block), 0);
+    return setting == 0 ? 0 : levels << shifts[setting];
 }
 
-/// The level that an operator loses on high notes.
-double key_scale_decibels(int setting, Opl2Pitch pitch) {
-    constexpr std::array<double, 4> decibels_per_octave{0, 3, 1.5, 6};
-    const int coarse_number = pitch.number >> 6;
-    if (setting == 0 || coarse_number == 0) {
-        return 0;
-    }
-    const double octaves_too_high = std::log2(coarse_number) + pitch.block - 4;
-    return decibels_per_octave[setting] * std::max(octaves_too_high, 0.0);
-}
-
-double sustain_decibels(int level) {
-    return decibels_per_sustain_level * (level == 15 ? 31 : level);
+/// How far the vibrato moves the F-number at each of its eight positions: by its top three bits
+/// at the peaks and half of that, rounded down, on the way; all of it halved first when shallow.
+int vibrato_offset(int number, int position, bool deep) {
+    const int peak = number >> 7 >> (deep ? 0 : 1);
+    const int size = position % 4 == 0 ? 0 : position % 4 == 2 ? peak : peak >> 1;
+    return position < 4 ? size : -size;
 }
 
 } // namespace
@@ -67,60 +59,71 @@ void Opl2Operator::key_on() {
     phase_ = 0;
 }
 
-void Opl2Operator::prepare(const Opl2OperatorRegisters& registers, Opl2Pitch pitch,
-                           Opl2Wobble wobble) {
+void Opl2Operator::prepare(const Opl2OperatorRegisters& registers, Opl2Pitch pitch, Opl2Mode mode) {
     const auto has = [&](u8 bit) { return (registers.character & bit) != 0; };
     wave_ = &waves()[registers.waveform % waves().size()];
 
-    const double hertz = (pitch.number << pitch.block) * chip_samples_per_second / (1 << 20) *
-                         multipliers[low_nibble(registers.character)] *
-                         (has(vibrato_bit) ? wobble.vibrato_ratio : 1);
-    phase_step_ = static_cast<u32>(static_cast<u64>(hertz / host::samples_per_second * 0x1p32));
+    const int multiplier = double_multipliers[low_nibble(registers.character)];
+    for (int position = 0; position < std::ssize(phase_steps_); ++position) {
+        const int offset =
+            has(vibrato_bit) ? vibrato_offset(pitch.number, position, mode.deep_vibrato) : 0;
+        phase_steps_[position] =
+            static_cast<u32>((((pitch.number + offset) << pitch.block) * multiplier) >> 1);
+    }
 
-    attenuation_ = decibels_per_level * (registers.level & 0x3F) +
-                   key_scale_decibels(registers.level >> 6, pitch) +
-                   (has(tremolo_bit) ? wobble.tremolo_decibels : 0);
+    attenuation_ = levels_per_attenuation_step * (registers.level & 0x3F) +
+                   key_scale_levels(registers.level >> 6, pitch);
+    tremolo_mask_ = has(tremolo_bit) ? ~0 : 0;
 
-    const int half_octaves = pitch.block * 2 + (pitch.number >> 9);
+    // High notes add to every rate: a quarter for each half octave with key scaling, else a
+    // quarter for every two octaves.
+    const int half_octaves = pitch.block * 2 + (pitch.number >> (mode.note_select ? 8 : 9) & 1);
     const int extra_quarters = has(scale_rates_bit) ? half_octaves : half_octaves / 4;
-    const auto fall_per_sample = [&](int rate) {
-        return silence * envelope_speed(rate, extra_quarters) /
-               (slowest_decay_seconds * host::samples_per_second);
+    const auto rate = [&](int setting) {
+        return static_cast<u8>(setting == 0 ? 0 : std::min(setting * 4 + extra_quarters, 63));
     };
-    const double attack_speed = envelope_speed(high_nibble(registers.attack_decay), extra_quarters);
-    attack_share_ = attack_speed == top_speed
-                        ? 1
-                        : std::log(silence / attack_overshoot + 1) * attack_speed /
-                              (slowest_attack_seconds * host::samples_per_second);
-    decay_step_ = fall_per_sample(low_nibble(registers.attack_decay));
-    sustain_level_ = sustain_decibels(high_nibble(registers.sustain_release));
-    release_step_ = fall_per_sample(low_nibble(registers.sustain_release));
-    sustain_step_ = has(sustain_bit) ? 0 : release_step_;
+    const int release = rate(low_nibble(registers.sustain_release));
+    rates_ = {rate(high_nibble(registers.attack_decay)), rate(low_nibble(registers.attack_decay)),
+              static_cast<u8>(has(sustain_bit) ? 0 : release), static_cast<u8>(release)};
+    attacks_at_once_ = rates_[0] >= instant_attack_rate;
+
+    const int sustain = high_nibble(registers.sustain_release);
+    sustain_level_ = levels_per_sustain_step * (sustain == 15 ? quietest_sustain : sustain);
 }
 
 const std::array<Opl2Operator::Wave, 4>& Opl2Operator::waves() {
     static const auto table = [] {
+        constexpr int quarter = 1 << (phase_bits - 2);
+        constexpr u16 unheard = 0x1FFF;
+        std::array<u16, quarter> rising{}; // the first quarter of a sine, as attenuations
+        for (int i = 0; i < quarter; ++i) {
+            const double sine = std::sin((i + 0.5) * std::numbers::pi / (2 * quarter));
+            rising[i] = static_cast<u16>(std::lround(-std::log2(sine) * 256));
+        }
         std::array<Wave, 4> shapes{};
-        for (int i = 0; i < wave_length; ++i) {
-            const auto sine = static_cast<float>(std::sin(2 * std::numbers::pi * i / wave_length));
-            const bool rising = i % (wave_length / 2) < wave_length / 4;
-            shapes[0][i] = sine;
-            shapes[1][i] = std::max(sine, 0.0F);
-            shapes[2][i] = std::abs(sine);
-            shapes[3][i] = rising ? std::abs(sine) : 0;
+        for (int i = 0; i < (1 << phase_bits); ++i) {
+            const int part = i / quarter;
+            const u16 point = rising[part % 2 == 0 ? i % quarter : quarter - 1 - i % quarter];
+            const bool second_half = part >= 2;
+            shapes[0][i] = second_half ? point | negative : point;
+            shapes[1][i] = second_half ? unheard : point;
+            shapes[2][i] = point;
+            shapes[3][i] = part % 2 == 0 ? point : unheard;
         }
         return shapes;
     }();
     return table;
 }
 
-const Opl2Operator::Gains& Opl2Operator::gains() {
+const std::array<u16, Opl2Operator::deepest_attenuation + 1>& Opl2Operator::powers() {
     static const auto table = [] {
-        Gains steps{}; // the last one stays 0
-        for (int i = 0; i < gain_steps - 1; ++i) {
-            steps[i] = std::pow(10.0F, -static_cast<float>(i) / gain_steps_per_decibel / 20);
+        std::array<u16, deepest_attenuation + 1> loudness{};
+        for (int i = 0; i <= deepest_attenuation; ++i) {
+            const auto fraction =
+                static_cast<int>(std::lround((std::exp2((255 - i % 256) / 256.0) - 1) * 1024));
+            loudness[i] = static_cast<u16>((fraction + 1024) * 2 >> (i / 256));
         }
-        return steps;
+        return loudness;
     }();
     return table;
 }

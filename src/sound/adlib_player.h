@@ -49,7 +49,10 @@ private:
     bool playing_ = false;
     u8 position_ = 0; ///< wraps
     int row_ = 0;
-    u8 speed_ = 6;
+    /// An effect sets its own speed in its first row, but that row waits for the speed before it.
+    /// Every effect ends in a loop at the top speed, so the first one starts as if after another,
+    /// at once, and not 140 ms late.
+    u8 speed_ = 0;
     u8 tick_ = 0;
 };
 

@@ -49,11 +49,8 @@ protected:
         return seen;
     }
 
-    /// Starts an effect and stops just short of its first row.
-    void start(u8 position) {
-        player.start_adlib_effect(position);
-        frequencies(0, 6);
-    }
+    /// Starts an effect, whose first row plays at the next tick.
+    void start(u8 position) { player.start_adlib_effect(position); }
 
     std::array<u8, 6238> module{};
     u8 patterns = 0;
@@ -64,8 +61,7 @@ protected:
 TEST_F(AdlibPlayerTest, ARowPlaysEverySpeedPlusOneTicksAndTheSpeedCarriesOver) {
     score(2, 0, {note(2), note(97), note(1)});
     score(2, 1, {speed(1)});
-    player.start_adlib_effect(2);
-    EXPECT_EQ(frequencies(0, 6).back(), 0x2000);
+    player.start_adlib_effect(2); // the first, as if after the silent loop's top speed
     EXPECT_THAT(frequencies(0, 5), ElementsAre(0x216B, 0x216B, 0x3EAE, 0x3EAE, 0x2000));
     player.start_adlib_effect(2);
     EXPECT_THAT(frequencies(0, 2), ElementsAre(0x2000, 0x216B));

@@ -126,8 +126,27 @@ TEST(AdlibEffects, TheSirenLoopsInTuneUntilStoppedAndTheNextEffectIsPrompt) {
     EXPECT_NEAR(pitch_in_round(10), pitch_in_round(0), 5);
 
     rig.sound.stop_sound();
-    EXPECT_EQ(peak_of(rig.listen(1)), 0);
+    // All but the last moment that the chip's resampling filter holds.
+    EXPECT_EQ(peak_of(between(rig.listen(1), 0.001, 1)), 0);
     EXPECT_GT(peak_of(between(rig.play(Effect::click, 1), 0, 0.05)), 2000);
+}
+
+TEST(AdlibEffects, TheFirstOfARunIsAsPromptAsTheRest) {
+    // Each effect is asked for a whole second after the last, at the same point of the timer's
+    // period, and is heard at its next tick.
+    const auto onset = [](Samples samples) {
+        const auto loud = std::ranges::find_if(samples, [](i16 s) { return std::abs(s) > 300; });
+        return static_cast<double>(loud - samples.begin()) / host::samples_per_second;
+    };
+    for (const Effect effect : {Effect::click, Effect::car_door, Effect::gunshot}) {
+        SCOPED_TRACE(+number_of(effect));
+        Rig rig(SoundType::adlib);
+        const double first = onset(rig.play(effect, 1));
+        rig.play(Effect::refusal, 1);
+        const double later = onset(rig.play(effect, 1));
+        EXPECT_LT(first, 0.025);
+        EXPECT_NEAR(first, later, 0.002);
+    }
 }
 
 } // namespace

@@ -29,11 +29,16 @@ inline double seconds_sounding(Samples samples) {
     return static_cast<double>(samples.rend() - last) / host::samples_per_second;
 }
 
-/// The frequency of a plain tone, from its rises through 0.
+/// The frequency of a plain tone, from its rises through 0. A rise counts only after a fall to
+/// an eighth of the peak, so that the ripples of a sound's first moments do not.
 inline double pitch_of(Samples samples) {
+    const int trough = -peak_of(samples) / 8;
     std::vector<double> rises;
+    bool fallen = false;
     for (std::size_t i = 1; i < samples.size(); ++i) {
-        if (samples[i - 1] < 0 && samples[i] >= 0) {
+        fallen = fallen || samples[i] < trough;
+        if (fallen && samples[i - 1] < 0 && samples[i] >= 0) {
+            fallen = false;
             rises.push_back(static_cast<double>(i) -
                             1.0 * samples[i] / (samples[i] - samples[i - 1]));
         }
