@@ -87,7 +87,7 @@ void enter_car_park(CityMap& map, Mobile& vehicle) {
 // Into and out of a space a car looks for nobody, as nobody else can be there; it still stops for
 // a road block.
 void turn_into_parking_space(CityMap& map, Mobile& vehicle) {
-    if (map[vehicle.position + into_a_space].has(CellFlag::rblk)) {
+    if (map[wrapped(vehicle.position + into_a_space)].has(CellFlag::rblk)) {
         return;
     }
     vehicle.state = VehicleState::parked;
@@ -96,7 +96,7 @@ void turn_into_parking_space(CityMap& map, Mobile& vehicle) {
 }
 
 void leave_parking_space(CityMap& map, Mobile& vehicle) {
-    if (map[vehicle.position - into_a_space].has(CellFlag::rblk)) {
+    if (map[wrapped(vehicle.position - into_a_space)].has(CellFlag::rblk)) {
         return;
     }
     vehicle.state = VehicleState::leaving_car_park;
