@@ -60,8 +60,8 @@ TEST_P(ReplayProgram, TakesACrimeFromTheRadioToTheSentence) {
     EXPECT_THAT(run.read("sentenced.txt"), ContainsRegex("\n6 5. 2. .\n")) << "a newcomer";
 
     // Ten per cent for the crime, and ten more for the conviction.
-    EXPECT_THAT(run.read("accused.txt"), HasSubstr(" rating 27545\n"));
-    EXPECT_THAT(run.read("sentenced.txt"), HasSubstr(" rating 40645\n"));
+    EXPECT_THAT(run.read("accused.txt"), HasSubstr(" rating 33440\n"));
+    EXPECT_THAT(run.read("sentenced.txt"), HasSubstr(" rating 46540\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, ReplayProgram, Values("ega", "tga", "cga"),

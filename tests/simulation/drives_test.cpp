@@ -93,14 +93,15 @@ TEST(Drives, ReachEveryDoorAndTheCarParkAgain) {
     EXPECT_GE(out.every_drive().per_cent_made("From the car park to a door"), 99);
     EXPECT_GE(home.per_cent_made("Home with a prisoner"), 98);
     out.print_slowest(5);
-    // The doors farthest north of the car park are the slowest: a drive there takes so many
-    // junctions that the driver begins to take wrong turns on purpose before he arrives.
-    EXPECT_LE(out.worst_median(), 100 * ticks_per_second);
-    EXPECT_LE(out.every_drive().longest(), 4 * ticks_per_minute);
+    // The slowest doors lie across an edge of the map, or beside the last avenue, where the streets
+    // change width: a driver who comes at one from the wrong side circles its block until he takes
+    // wrong turns on purpose.
+    EXPECT_LE(out.worst_median(), ticks_per_minute);
+    EXPECT_LE(out.every_drive().longest(), 3 * ticks_per_minute);
     // Long enough before a robber leaves his hiding place for Garrod to bring the SWAT team.
     for (const Cell site : robbery_sites) {
         const BuildingId robbed = find_building(site).value();
-        EXPECT_LE(out.to(robbed).longest(), 2 * ticks_per_minute)
+        EXPECT_LE(out.to(robbed).longest(), 90 * ticks_per_second)
             << "to the door " << get_building_door(robbed) << " of the robbery at " << site;
     }
     EXPECT_THAT(events.faults, testing::IsEmpty());
