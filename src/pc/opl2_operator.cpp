@@ -11,6 +11,8 @@ constexpr u8 tremolo_bit = 0x80;
 constexpr u8 vibrato_bit = 0x40;
 constexpr u8 sustain_bit = 0x20;
 constexpr u8 scale_rates_bit = 0x10;
+constexpr u8 attenuation_bits = 0x3F; ///< of the level register, below its two key-scaling bits
+constexpr int key_scaling_shift = 6;
 
 /// Twice the multiplier of each setting, so that the half is whole.
 constexpr std::array<int, 16> double_multipliers{1,  2,  4,  6,  8,  10, 12, 14,
@@ -71,8 +73,8 @@ void Opl2Operator::prepare(const Opl2OperatorRegisters& registers, Opl2Pitch pit
             static_cast<u32>((((pitch.number + offset) << pitch.block) * multiplier) >> 1);
     }
 
-    attenuation_ = levels_per_attenuation_step * (registers.level & 0x3F) +
-                   key_scale_levels(registers.level >> 6, pitch);
+    attenuation_ = levels_per_attenuation_step * (registers.level & attenuation_bits) +
+                   key_scale_levels(registers.level >> key_scaling_shift, pitch);
     tremolo_mask_ = has(tremolo_bit) ? ~0 : 0;
 
     // High notes add to every rate: a quarter for each half octave with key scaling, else a
